@@ -1,6 +1,7 @@
 // How the costs a dialog sees grow with the session: each benchmark ranges over one size of the session
 // and lets the library fit the order of its time (the "_BigO" line). Each checks that it measured what it
 // says, and stops with an error otherwise.
+#include "corvane/dead_tags.hpp"
 #include "operation_edit.hpp"
 #include "reporter.hpp"
 #include "value_edit.hpp"
@@ -117,6 +118,7 @@ BENCHMARK(OperationBuilderAgainstHolders)->RangeMultiplier(10)->Range(10, 10000)
 void ToolBuilderAgainstHolders(benchmark::State& state)
 {
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     CUTTER* tool = HOST_create<CUTTER>("T1");
     MakeDestroyAgainstHolders(state, tool, [](PARAM* p) -> VORN::OM::TaggedObject* {
         return CB::GenericToolBuilderFactory::Create(p);
@@ -160,6 +162,7 @@ BENCHMARK(OperationBuilderAgainstValueBuilders)->RangeMultiplier(10)->Range(1000
 void ToolBuilderAgainstValueBuilders(benchmark::State& state)
 {
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     CUTTER* tool = HOST_create<CUTTER>("T1");
     MakeDestroyAgainstValueBuilders(state, tool, [](PARAM* p) -> VORN::OM::TaggedObject* {
         return CB::GenericToolBuilderFactory::Create(p);
@@ -229,6 +232,7 @@ void MarkCycle(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     int status = 0;
     for (int k = 0; k < n; ++k)
         UNDO_PYX_set_mark(0, "session", &status);
@@ -277,6 +281,7 @@ void HighlightAgainstObjects(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
     OPR* operation = HOST_create<OPR>("O", group);
     NCFEAT* feature = HOST_create_feature();
@@ -304,6 +309,7 @@ void ToolPartAgainstObjects(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     CUTTER* tool = HOST_create<CUTTER>("T1");
     CB::ManageToolPartBuilder* manager = CB::ManageToolPartBuilderFactory::Create(tool);
     MakeObjects(n);
@@ -327,6 +333,7 @@ void ReferrerCountAgainstOperations(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
     constexpr int kTagItem = 59;
     const tag_t point = HOST_create_point(0, 0, 0);
@@ -352,6 +359,7 @@ void ReferrerCountAgainstHolders(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
     constexpr int kTagItem = 59;
     const tag_t point = HOST_create_point(0, 0, 0);
@@ -388,6 +396,7 @@ void TrackingPointAgainstObjects(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     CUTTER* tool = HOST_create<CUTTER>("T1");
     CB::TrackingBuilder* points = CB::TrackingBuilderFactory::Create(tool);
     const tag_t point = points->GetTrackpointNumber() ? points->GetPointTag(0) : NULL_TAG;

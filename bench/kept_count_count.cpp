@@ -1,6 +1,7 @@
 // What a count kept of an object many hold costs, for an instruction count under callgrind (count_kept_count.sh):
 // the first count of a point n operations hold in a tag item, and the writes to those holders after it (a tag item
 // and another item), beside the same writes to n operations holding a point never counted.
+#include "corvane/dead_tags.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "lurrin/point.hpp"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
         return 2;
     }
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
     const tag_t counted = HOST_create_point(0, 0, 0);
     const tag_t uncounted = HOST_create_point(1, 0, 0);

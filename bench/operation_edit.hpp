@@ -2,6 +2,7 @@
 // One edit of an operation, through its builder and as the same item traffic straight on the PARAM.
 // The benchmark times both; a test checks that the two make the same host calls, so they cannot drift.
 #include "bench/commit_mark.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/display.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/nurbs.hpp"
@@ -50,6 +51,7 @@ inline void GiveOperationItems(OPR* o)
 inline OperationEditScene MakeOperationEditScene()
 {
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     HOST_set_postprocessor({}); // a session with a machine's postprocessor, as in a dialog
     OperationEditScene s;
     s.program = HOST_create_group("PROGRAM", NCGRP_KIND_PROGRAM, nullptr);

@@ -3,6 +3,7 @@
 // done on the PARAM itself. The benchmark times both under one undo mark, and the undo to it; a test
 // checks that the two make the same host calls, so they cannot drift.
 #include "bench/commit_mark.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
@@ -26,6 +27,7 @@ inline ValueEditScene MakeValueEditScene()
 {
     namespace CB = VORN::CamBuilder;
     HOST_reset();
+    HOST_fail_dead_tag_writes(false); // the library's cost, not the check's
     ValueEditScene s;
     s.group = HOST_create_group("WORKPIECE", NCGRP_KIND_GEOMETRY, nullptr);
     s.operation = HOST_create<OPR>("O", s.group);

@@ -2,6 +2,7 @@
 #include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_DPMItpBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "kelmora/list.hpp"
 #if MERROW_OLDER_BUILD
@@ -178,9 +179,15 @@ bool DmAmBuilder::MapSectionListToUICompJaList(RING_header_s* sections, UICOMPJA
     return true;
 }
 
+int DmAmBuilder::AskCommitRefusal(bool raise)
+{
+    const bool writes = GetParamObject() && AreaData() && Applies(kAreaPatternCenter);
+    return writes ? DeadTagRefusal(raise, GoneTag(m_patternCenterPoint)) : 0;
+}
+
 void DmAmBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitToImpl();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -280,8 +287,10 @@ int DmAmBuilder::validate_nothrow()
         if (int code = pattern->validate_nothrow())
             return code;
 #endif
-    MillingCutAngle* angle = GetCutAngleBuilder();
-    return angle ? angle->validate_nothrow() : 0;
+    if (MillingCutAngle* angle = GetCutAngleBuilder())
+        if (int code = angle->validate_nothrow())
+            return code;
+    return CommitRefusal();
 }
 
 // The lists, the current one and those it replaced.

@@ -87,6 +87,8 @@ protected:
 private:
     void Initialize() override;
     void implement_destroy();
+    // A centre point the commit would write that is gone: 580105.
+    int AskCommitRefusal(bool raise) override;
     // Destroys a from-curve list nothing else holds, leaving the model its sections.
     static void ReleaseList(UICOMPJA_list* list);
     // The operation's drive data when the PARAM is a surface-contouring operation; else null.

@@ -2,6 +2,7 @@
 #include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
 #include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "kelmora/part.hpp"
 #if MERROW_OLDER_BUILD
 #include "legacy/CamBuilder_ScopBndCutAngleCiBuilder.hpp"
@@ -219,6 +220,10 @@ int DmBndBuilder::AskCommitRefusal(bool raise)
         return 0;
     const bool skip = CanSkipValidationOnCommit();
     const bool data = BoundaryData() != nullptr;
+    // A centre point handed over and gone since: nothing to write for it.
+    if (data && Applies(kBndPatternCenter))
+        if (int code = DeadTagRefusal(raise, GoneTag(m_patternCenterPoint)))
+            return code;
 #if MERROW_OLDER_BUILD
     if (int code = OwnerCheckedRefusalOf(raise, skip, data ? GetBndCutAngCiBuilder() : nullptr))
         return code;

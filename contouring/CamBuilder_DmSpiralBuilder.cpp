@@ -2,6 +2,7 @@
 #include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 #include "lurrin/point.hpp"
@@ -62,9 +63,21 @@ void DmSpiralBuilder::Initialize()
     }
 }
 
+bool DmSpiralBuilder::WritesCenter()
+{
+    PARAM* param = GetParamObject();
+    return param && AskParamStatus(kSpiralCenter) != PARAM_STATUS_NOT_APPLICABLE &&
+           OM::IsSubClass(param->GetClassId(), SCOPR::ClassId);
+}
+
+int DmSpiralBuilder::AskCommitRefusal(bool raise)
+{
+    return WritesCenter() ? DeadTagRefusal(raise, GoneTag(m_patternCenterPoint)) : 0;
+}
+
 void DmSpiralBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitToImpl();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -74,8 +87,7 @@ void DmSpiralBuilder::CommitToImpl()
     }
     if (InheritableDoubleBuilder* radius = GetSpiralRadiusBuilder())
         radius->CommitTo();
-    if (AskParamStatus(kSpiralCenter) != PARAM_STATUS_NOT_APPLICABLE && SpiralPointLives(m_patternCenterPoint) &&
-        OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
+    if (WritesCenter() && SpiralPointLives(m_patternCenterPoint)) {
         double center[3];
         ES_ask_coordinates_of_point(m_patternCenterPoint, center);
         SCOPR_set_center(param, center);
@@ -92,7 +104,9 @@ int DmSpiralBuilder::validate_nothrow()
         if (int code = stepover->validate_nothrow())
             return code;
     InheritableDoubleBuilder* radius = GetSpiralRadiusBuilder();
-    return radius && merrow::bounds::Below(radius->GetValue(), kSpiralSmallest) ? 3775735 : 0;
+    if (radius && merrow::bounds::Below(radius->GetValue(), kSpiralSmallest))
+        return 3775735;
+    return CommitRefusal();
 }
 
 InheritableDoubleBuilder* DmSpiralBuilder::GetSpiralRadiusBuilder() const { return m_spiralRadiusBuilder.get(); }

@@ -34,6 +34,9 @@ protected:
 private:
     void Initialize() override;
     void SetSpiralRadiusBuilder(InheritableDoubleBuilder* builder);
+    // A centre point the commit would write that is gone: 580105.
+    int AskCommitRefusal(bool raise) override;
+    bool WritesCenter();
 
 #define DmSpiralBuilder_ATTRIBUTES(A)                                                                                \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, spiralRadiusBuilder,                                         \

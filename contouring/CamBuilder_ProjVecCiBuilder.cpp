@@ -40,6 +40,11 @@ constexpr PvDriveOption kPvDriveOptions[] = {{1, 20}, {2, 70}, {3, 40},   {4, 10
 constexpr int kPvAreaMilling = 4;
 
 bool PvIsScopr(const PARAM* param) { return param && OM::IsSubClass(param->GetClassId(), SCOPR::ClassId); }
+bool PvIsKind(tag_t tag, int classId)
+{
+    const OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), classId);
+}
 
 // The direction can be made into an object: no unset component, and a length.
 bool PvUsableDirection(const double direction[3])
@@ -194,12 +199,31 @@ int ProjVecCiBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
-    return CheckProjectVector() ? 3775744 : 0;
+    if (CheckProjectVector())
+        return 3775744;
+    return CommitRefusal();
+}
+
+int ProjVecCiBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0;
+    const bool badPoint = m_point != NULL_TAG && !PvIsKind(m_point, ES_point::ClassId);
+    const bool badVector = m_vector != NULL_TAG && !PvIsKind(m_vector, DIRR::ClassId);
+    if (!badPoint && !badVector)
+        return 0;
+    if (raise) {
+        double read[3];
+        if (badPoint)
+            ES_ask_coordinates_of_point(m_point, read);
+        DIRR_ask_direction(m_vector, read);
+    }
+    return OM::ErrorWrongClass;
 }
 
 void ProjVecCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitToImpl();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

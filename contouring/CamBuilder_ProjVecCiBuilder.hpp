@@ -57,6 +57,9 @@ protected:
     void InitCreate(PARAM* param, JAX_BASE_BUILDER* owner);
 
 private:
+    // A point or vector the commit reads that is no live point or direction (one handed over and deleted since):
+    // 580106, raised by the host's read as the commit would.
+    int AskCommitRefusal(bool raise) override;
     // The operation's drive data; null for a PARAM that is no surface-contouring operation.
     DPM* DriveData();
 

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_ToolAxisVariable.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_InterpolateAngle.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
@@ -465,6 +466,8 @@ int ToolAxisVariable::validate_nothrow()
     PARAM* param = GetParamObject();
     if (!param)
         return 3775002;
+    if (int code = CommitRefusal())
+        return code;
     switch (GetTlaxisType()) {
     case kTavLeadTiltLimits:
         if (merrow::bounds::Outside(m_leadAngle, m_minimumLeadAngle, m_maximumLeadAngle))
@@ -518,11 +521,28 @@ int ToolAxisVariable::validate_nothrow()
     }
 }
 
+int ToolAxisVariable::AskCommitRefusal(bool raise)
+{
+    if (m_disableCommit || !TavIsScopr(GetParamObject()))
+        return 0;
+    const int type = GetTlaxisType();
+    tag_t gone = NULL_TAG;
+    if (type == kTavPointFrom || type == kTavPointTo || type == kTavLineFrom || type == kTavLineTo)
+        gone = GoneTag(GetPoint());
+    if (!gone && (type == kTavLineFrom || type == kTavLineTo || type == kTavVectorLeadTilt))
+        gone = GoneTag(GetVector());
+    if (!gone && (type == kTavZig || type == kTavZigLeadTilt || type == kTavZigZag))
+        gone = GoneTag(m_zigVector);
+    if (!gone && type == kTavZigZag)
+        gone = GoneTag(m_zagVector);
+    return DeadTagRefusal(raise, gone);
+}
+
 void ToolAxisVariable::CommitToImpl()
 {
     if (m_disableCommit)
         return;
-    CamCiBaseBuilder::CommitToImpl();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!TavIsScopr(param))
         return;

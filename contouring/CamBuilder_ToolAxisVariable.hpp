@@ -95,6 +95,8 @@ protected:
 
 private:
     void Initialize() override;
+    // A point or direction the record's type takes that is gone (handed over and deleted since): 580105.
+    int AskCommitRefusal(bool raise) override;
     void ReadRecord(const TAXPS_s& record, int type);
     void ReadDriveData(const TAXDS_s& data, int type);
     // The drive's tool-axis data: of the curve drive (code 20) or the surface-area drives (30, 35); null for none.

@@ -29,6 +29,8 @@ MERROW_API int ApplyingItemWriteRefusal(bool raise, const PARAM* object, int ind
 MERROW_API tag_t DeadTagToStore(const PARAM* object, int index, tag_t tag);
 // 580105 for such a tag, raised with the host's text when `raise` is set; 0 for none.
 MERROW_API int DeadTagRefusal(bool raise, tag_t dead);
+// The tag when it names no live object (an object handed over and deleted since), else none.
+inline tag_t GoneTag(tag_t tag) { return tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag) ? tag : NULL_TAG; }
 
 } // namespace VORN::CamBuilder
 

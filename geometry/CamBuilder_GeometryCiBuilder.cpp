@@ -7,6 +7,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "geometry/CamBuilder_CutVolumeGeom.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
 #include "kelmora/part_services.hpp"
@@ -123,8 +124,14 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
     // The hole and boss geometry commits under the page's skip flag.
     if (int code = OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetHoleBossGeomBuilder()))
         return code;
-    for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
-             GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
+    if (int code = SelfCheckedRefusalOf(raise, GetCutVolumeGeometry()))
+        return code;
+    // A floor given and gone since (deleted in the model): the floor the commit would write names nothing. The
+    // floor the operation holds already goes back as it is.
+    if (const tag_t gone = GoneTag(m_floorPlane); gone && gone != NCGEOM_read_floor(GetParamObject(), nullptr, nullptr))
+        return DeadTagRefusal(raise, gone);
+    for (CamCiBaseBuilder* geometry :
+         std::initializer_list<CamCiBaseBuilder*>{GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
         if (int code = SelfCheckedRefusalOf(raise, geometry))
             return code;
     return 0;

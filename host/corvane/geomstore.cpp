@@ -423,6 +423,11 @@ tag_t NCGEOM_read_floor(PARAM* param, void*, void*)
 void NCGEOM_write_floor(PARAM* param, tag_t floor)
 {
     geomstoreCheckParam(param, __LINE__);
+    if (HOST_dead_tag_writes_fail()) {
+        const auto s = g_store.find(param->GetObjectTag());
+        const tag_t held = s == g_store.end() ? NULL_TAG : s->second.floor;
+        corvane::CheckTagStored("NCGEOM_write_floor", [&] { return corvane::NameOf(param); }, 0, floor, &held, 1);
+    }
     tag_t& stored = g_store[param->GetObjectTag()].floor;
     geomstoreJournal("NCGEOM_write_floor", corvane::NameOf(param), 0, std::to_string(floor));
     logUndo([p = param->GetObjectTag(), old = stored] {

@@ -60,7 +60,8 @@ constexpr unsigned kAny = ~0u;
 bool g_needUpdate = true;
 HOST_RESET_HOOK([] { g_needUpdate = true; });
 
-HOST_RESET_HOOK_NAMED(DeadTags, [] { corvane::detail::g_failDeadTags = false; });
+// On for every test: the reset turns it on, and a test that stores made-up tags on purpose turns it off.
+HOST_RESET_HOOK_NAMED(DeadTags, [] { corvane::detail::g_failDeadTags = true; });
 
 } // namespace
 

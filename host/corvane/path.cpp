@@ -1,5 +1,6 @@
 #include "path.hpp"
 #include "corvane/param.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/post.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
@@ -223,6 +224,26 @@ PATH_ude* makeUde(const MOM_POST_event_def& def)
 
 // ---- parameters and their undo
 
+namespace {
+// An event holds the objects its point and vector parameters name: the object manager counts it among their holders.
+bool udeHolds(const OM::Object* event, tag_t tag)
+{
+    const auto* e = static_cast<const PATH_ude*>(event);
+    for (int i = 0; i < e->ask_param_count(); ++i)
+        if (e->ask_param_tag(i) == tag)
+            return true;
+    return false;
+}
+void udeNoteHeld(const OM::Object* event)
+{
+    const auto* e = static_cast<const PATH_ude*>(event);
+    for (int i = 0; i < e->ask_param_count(); ++i)
+        if (e->ask_param_tag(i) != NULL_TAG)
+            OM::NoteStoredReference(event, e->ask_param_tag(i));
+}
+const bool g_udeHolder = (OM_add_tag_holder(&PATH_ude::ClassId, udeHolds, udeNoteHeld), true);
+} // namespace
+
 class PathUdeParamUndo : public OM::UndoEntry {
 public:
     PathUdeParamUndo(tag_t event, int index, PATH_ude_param saved)
@@ -231,8 +252,12 @@ public:
     }
     void Restore() override
     {
-        if (PATH_ude* e = ofTag<PATH_ude>(m_event); e && m_index < e->ask_param_count())
+        if (PATH_ude* e = ofTag<PATH_ude>(m_event); e && m_index < e->ask_param_count()) {
+            OM::NoteHeldChanging(e);
             e->m_params[static_cast<std::size_t>(m_index)] = m_saved;
+            if (m_saved.t != NULL_TAG)
+                OM::NoteStoredReference(e, m_saved.t);
+        }
     }
 
 private:
@@ -270,7 +295,16 @@ void PATH_ude::set_param_active(int i, bool active) { writable(i, "set_param_act
 void PATH_ude::set_param_int(int i, int value) { writable(i, "set_param_int").i = value; }
 void PATH_ude::set_param_real(int i, double value) { writable(i, "set_param_real").d = value; }
 void PATH_ude::set_param_string(int i, const char* value) { writable(i, "set_param_string").s = value ? value : ""; }
-void PATH_ude::set_param_tag(int i, tag_t value) { writable(i, "set_param_tag").t = value; }
+void PATH_ude::set_param_tag(int i, tag_t value)
+{
+    const tag_t held = param(i).t;
+    corvane::CheckTagStored("set_param_tag", [&] { return entityName(GetObjectTag()); }, i, value, &held, 1);
+    PATH_ude_param& p = writable(i, "set_param_tag");
+    OM::NoteHeldChanging(this);
+    p.t = value;
+    if (value != NULL_TAG)
+        OM::NoteStoredReference(this, value);
+}
 
 Cam::ISubop* PATH_event::GetNextSubop() const
 {
@@ -362,6 +396,7 @@ PATH_event* PATH_ude::copy_event() const
     e->m_system = m_system;
     e->m_categories = m_categories;
     e->m_params = m_params;
+    udeNoteHeld(e);
     HOST_set_part_of_object(e->GetObjectTag(), PART_ask_part_of_object_p(this)->GetObjectTag());
     return e;
 }
@@ -545,6 +580,7 @@ PATH_ude* PATH_udeFactory::from_def_file(PATH_entity* entity, MOM_POST* post, co
     e->m_system = post == nullptr;
     e->m_categories = def->categories;
     e->m_params = def->params;
+    udeNoteHeld(e);
     return e;
 }
 
@@ -564,6 +600,7 @@ PATH_ude* HOST_create_event(PATH_entity* entity, const MOM_POST_event_def& def)
     PATH_ude* e = attach(entity, def);
     e->m_categories = def.categories;
     e->m_params = def.params;
+    udeNoteHeld(e);
     return e;
 }
 
@@ -675,5 +712,6 @@ PATH_ude* PATH_udeFactory::FromDefinition(tag_t set, const char* name, int, cons
     HOST_set_part_of_object(e->GetObjectTag(), PART_ask_part_of_object_p(entity)->GetObjectTag());
     e->m_categories = def->categories;
     e->m_params = def->params;
+    udeNoteHeld(e);
     return e;
 }

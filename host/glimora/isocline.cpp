@@ -1,4 +1,5 @@
 #include "isocline.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/surface_region.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
@@ -40,6 +41,13 @@ void IsoclineRecord(const P* p, const char* call, const std::string& value)
 {
     HOST_journal_record({call, "", 0, -1, std::to_string(p->GetObjectTag()) + ", " + value});
 }
+// A feature record's direction is a store that holds it: a dead one is refused before the write.
+void IsoclineCheckDirection(const char* call, const P* p, tag_t direction, tag_t held)
+{
+    corvane::CheckTagStored(
+        call, [&] { return p ? std::to_string(p->GetObjectTag()) : std::string("new feature"); }, 0, direction,
+        &held, 1);
+}
 } // namespace
 
 void SUBDIV_ISOCLINE_parms::set_faces(int count, const tag_t* faces)
@@ -65,12 +73,14 @@ void SUBDIV_ISOCLINE_parms::set_angle(const char* angle)
 
 void SUBDIV_ISOCLINE_parms::set_direction(tag_t direction)
 {
+    IsoclineCheckDirection("SUBDIV_ISOCLINE_parms::set_direction", this, direction, m_direction);
     IsoclineRecord(this, "SUBDIV_ISOCLINE_parms::set_direction", std::to_string(direction));
     OM_set_tag(this, m_directionAttId, direction);
 }
 
 void SUBDIV_ISOCLINE_parms::set_cut_direction(tag_t direction)
 {
+    IsoclineCheckDirection("SUBDIV_ISOCLINE_parms::set_cut_direction", this, direction, m_cutDirection);
     IsoclineRecord(this, "SUBDIV_ISOCLINE_parms::set_cut_direction", std::to_string(direction));
     OM_set_tag(this, m_cutDirectionAttId, direction);
 }
@@ -85,6 +95,8 @@ tag_t SUBDIV_ISOCLINE_create_feature(tag_t body, const tag_t* excluded, int coun
     corvane::CheckClass(body, PX_body::ClassId);
     for (int i = 0; i < count; ++i)
         corvane::CheckClass(excluded[i], PX_face::ClassId);
+    IsoclineCheckDirection("SUBDIV_ISOCLINE_create_feature", nullptr, direction, NULL_TAG);
+    IsoclineCheckDirection("SUBDIV_ISOCLINE_create_feature", nullptr, cutDirection, NULL_TAG);
     if (saltra::FeatureCallFails("SUBDIV_ISOCLINE_create_feature"))
         return NULL_TAG;
     auto* p = static_cast<P*>(OM::ObjectFactory::CreateObject(P::ClassId, 1, nullptr));

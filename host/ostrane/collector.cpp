@@ -1,4 +1,5 @@
 #include "collector.hpp"
+#include "corvane/dead_tags.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
 
@@ -40,6 +41,18 @@ SC_collector* collectorOf(SC_rule_t rule, int* index)
 
 int* rulesOf(SC_collector* c) { return static_cast<int*>(c->m_rules.data); }
 
+// A dead member is refused before anything of the write is done; one the collector holds already is no new store.
+void refuseDeadMembers(const SC_collector* c, int at, int count, const tag_t* entities)
+{
+    if (!HOST_dead_tag_writes_fail())
+        return;
+    const auto* held = static_cast<const tag_t*>(c->m_members.data);
+    for (int k = 0; k < count; ++k)
+        corvane::CheckTagStored(
+            "SC_collector::members", [&] { return "collector " + std::to_string(c->GetObjectTag()); }, at + k,
+            entities[k], held, c->m_members.size());
+}
+
 class CollectorCollection : public IScCollectorCollection {
 public:
     tag_t CreateCollector(tag_t part) override
@@ -65,6 +78,7 @@ void SC_collector::set_members(int count, const tag_t* members)
 {
     if (count < 0 || (count > 0 && !members))
         count = 0;
+    refuseDeadMembers(this, 0, count, members);
     OM_set_array_length(this, m_membersAttId, 0);
     OM_set_array_length(this, m_rulesAttId, 0);
     if (count > 0)
@@ -91,6 +105,7 @@ int SC_collector::rule_index(SC_rule_t rule) const
 void SC_collector::splice(int begin, int end, int count, const tag_t* entities)
 {
     // The members are held: counted among the referrers of what they name.
+    refuseDeadMembers(this, begin, count, entities);
     OM::OM__log(this);
     std::vector<tag_t> members;
     ask_members(members);
@@ -109,8 +124,8 @@ SC_rule_t SC_collector::add_rule(int typeClass, int count, const tag_t* entities
         count = 0;
     OM::OM__log(this);
     int n = ask_rule_count();
-    int id = ++m_nextRule;
     splice(m_members.size(), m_members.size(), count, entities);
+    int id = ++m_nextRule;
     OM_set_array_length(this, m_rulesAttId, (n + 1) * kRuleInts);
     int* r = rulesOf(this) + n * kRuleInts;
     r[kId] = id;

@@ -229,6 +229,12 @@ void HOST_set_taxps(SCOPR* operation, const TAXPS_s& record)
     taxpsNoteHeld(operation);
 }
 
+tag_t HOST_taxps_direction(const PARAM* operation)
+{
+    const auto it = taxpsRecords().find(operation ? operation->GetObjectTag() : NULL_TAG);
+    return it == taxpsRecords().end() ? NULL_TAG : it->second.fixedAxisTag;
+}
+
 std::string HOST_taxps_text(const PARAM* operation, std::vector<tag_t>* tags)
 {
     // A record not asked for yet reads as a new one.

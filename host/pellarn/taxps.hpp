@@ -63,3 +63,5 @@ HOST_API void HOST_set_taxps_type(SCOPR* operation, int type);
 // Test surface: the whole record (the owner is the operation's); not undoable.
 HOST_API void HOST_set_taxps(SCOPR* operation, const TAXPS_s& record);
 HOST_API std::string HOST_taxps_text(const PARAM* operation, std::vector<tag_t>* tags);
+// The direction the operation's record names, live or not; 0 without a record (none is made).
+HOST_API tag_t HOST_taxps_direction(const PARAM* operation);

@@ -14,6 +14,7 @@
 #include "pellarn/scopr.hpp"
 #include "pellarn/taxps.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "trevalt/dpm.hpp"
 
 #include <gtest/gtest.h>
@@ -235,5 +236,105 @@ TEST(HandedOver, AProjectionVectorStaysWhileTheDriveDataOrItsTakerNameIt)
         UPDATE_do_update();
         EXPECT_NE(TAG_ask_pointer_of_tag(vector), nullptr);
         EXPECT_EQ(DPM_ask_proj_vec(SCOPR_ask_dpm(s2)), vector);
+    }
+}
+
+namespace {
+
+// The handed-over object deleted in the model (the user's delete, then the update) while the taker names it.
+void HandedOverDeleteInModel(tag_t object)
+{
+    UPDATE_log_entity_to_delete(object);
+    UPDATE_do_update();
+    ASSERT_EQ(TAG_ask_pointer_of_tag(object), nullptr);
+}
+
+// The taker refuses at validation with the number its commit raises (after its own checks: `own`, what it answered
+// before the object went), and the commit writes nothing.
+void HandedOverRefuses(CB::CamCiBaseBuilder* taker, PARAM* written, int code, int own = 0)
+{
+    EXPECT_EQ(taker->validate_nothrow(), own ? own : code);
+    const std::string before = HOST_param_text(written);
+    std::vector<std::string> lines = Fixture::journal_of([&] {
+        EXPECT_EQ(mtest::ErrorNumber([&] { taker->CommitTo(); }), code);
+    });
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    EXPECT_EQ(HOST_param_text(written), before);
+}
+
+} // namespace
+
+// A taker whose handed-over object went since (deleted in the model): nothing for it to write, so it refuses before
+// its first write rather than leaving the operation's value as it was, or writing zeros, with success.
+TEST(HandedOver, ATakerWhoseObjectIsGoneRefusesAndWritesNothing)
+{
+    for (const HandedOverCase& c : HandedOverCentreCases()) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const HandedOverDrive first = HandedOverWithDrive(f, c.drive, "S1", {1, 2, 3});
+        const HandedOverDrive second = HandedOverWithDrive(f, c.drive, "S2", {7, 8, 9});
+        CB::CamCiBaseBuilder* maker = c.make(first);
+        CB::CamCiBaseBuilder* taker = c.make(second);
+        const tag_t point = c.made(maker);
+        c.give(taker, point);
+        const int own = taker->validate_nothrow();
+        maker->cascade_destroy();
+        HandedOverDeleteInModel(point);
+        // The drives' own checks aside (the older drives' stepover): the refusal stands whatever the skip flag says.
+        taker->SetSkipValidationOnCommit(true);
+        HandedOverRefuses(taker, second.scopr, VORN::OM::ErrorBadReference, own);
+        EXPECT_EQ(c.written(second), (HandedOverV3{7, 8, 9}));
+    }
+    {
+        SCOPED_TRACE("variable axis line");
+        Fixture f;
+        SCOPR* s1 = ctest::Contouring(f, 0, "S1");
+        SCOPR* s2 = ctest::Contouring(f, 0, "S2");
+        TAXPS_s line{};
+        line.type = 52;
+        line.point[0] = 1, line.point[1] = 2, line.point[2] = 3;
+        line.direction[2] = 1;
+        HOST_set_taxps(s1, line);
+        line.point[0] = 7;
+        HOST_set_taxps(s2, line);
+        CB::ToolAxisVariable* maker = CB::ToolAxisVariableFactory::Create(s1);
+        CB::ToolAxisVariable* taker = CB::ToolAxisVariableFactory::Create(s2);
+        for (bool point : {true, false}) {
+            SCOPED_TRACE(point ? "the point gone" : "the direction gone");
+            const tag_t given = point ? maker->GetPoint() : maker->GetVector();
+            if (point)
+                taker->SetPoint(given);
+            else
+                taker->SetVector(given);
+            HandedOverDeleteInModel(given);
+            HandedOverRefuses(taker, s2, VORN::OM::ErrorBadReference);
+            EXPECT_EQ(SCOPR_ask_taxps(s2)->point[0], 7);
+            // Given a live one again, it commits.
+            if (point)
+                taker->SetPoint(NULL_TAG);
+            else
+                taker->SetVector(NULL_TAG);
+            EXPECT_EQ(taker->validate_nothrow(), 0);
+        }
+    }
+    {
+        SCOPED_TRACE("projection vector");
+        Fixture f;
+        SCOPR* s1 = ctest::Contouring(f, 0, "S1");
+        SCOPR* s2 = ctest::Contouring(f, 0, "S2");
+        for (SCOPR* s : {s1, s2}) {
+            SCOPR_change_dpm(s, 30);
+            HOST_set_taxds_type(static_cast<DPMSA*>(SCOPR_ask_dpm(s)), 12);
+        }
+        CB::ProjVecCiBuilder* maker = CB::ProjVecCiBuilderFactory::Create(s1, nullptr);
+        CB::ProjVecCiBuilder* taker = CB::ProjVecCiBuilderFactory::Create(s2, nullptr);
+        const tag_t held = DPM_ask_proj_vec(SCOPR_ask_dpm(s2));
+        const tag_t vector = maker->GetVector();
+        taker->SetDpmProjType(static_cast<CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types>(0));
+        taker->SetVector(vector);
+        maker->cascade_destroy();
+        HandedOverDeleteInModel(vector);
+        HandedOverRefuses(taker, s2, VORN::OM::ErrorWrongClass);
+        EXPECT_EQ(DPM_ask_proj_vec(SCOPR_ask_dpm(s2)), held);
     }
 }

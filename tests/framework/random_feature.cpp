@@ -583,7 +583,11 @@ SC_collector* TeachingCollector(Program& p)
 {
     if (p.Chance(60))
         return p.Live<SC_collector>(SC_collector::ClassId);
-    SC_collector* collector = HOST_create_collector(TeachingTags(p));
+    std::vector<tag_t> tags = TeachingTags(p);
+    SC_collector* collector = [&] {
+        const mtest::random::TreeWrites scene; // made-up members, on purpose
+        return HOST_create_collector(std::move(tags));
+    }();
     p.TakeOver(collector);
     return collector;
 }

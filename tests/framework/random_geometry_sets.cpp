@@ -37,7 +37,10 @@ tag_t Selectable(Program& p)
             return c->GetObjectTag();
         return p.Tag();
     case 1: {
-        SC_collector* c = HOST_create_collector({p.Tag(), p.Tag()});
+        SC_collector* c = [&] {
+            mtest::random::TreeWrites scene;
+            return HOST_create_collector({p.Tag(), p.Tag()});
+        }();
         p.TakeOver(c);
         return c->GetObjectTag();
     }

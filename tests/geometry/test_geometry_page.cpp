@@ -415,6 +415,32 @@ TEST(GeometryPageFloor, APlaneAnotherPageMadeStaysWhileItsTakerOrTheFloorNamesIt
     }
 }
 
+// A floor given and deleted in the model since: the page refuses at validation and its commit writes nothing; the
+// floor the operation holds, gone too, goes back as it is.
+TEST(GeometryPageFloor, AFloorGoneSinceItWasGivenIsRefusedBeforeAnyWrite)
+{
+    Floor f;
+    Floor g;
+    f.store(Floor::xform());
+    const tag_t held = g.store(HOST_create_plane({0, 0, 1}, {0, 0, 1}));
+    CB::GeometryCiBuilder* maker = CB::GeometryCiBuilderFactory::Create(f.o);
+    CB::GeometryCiBuilder* taker = CB::GeometryCiBuilderFactory::Create(g.o);
+    const tag_t plane = maker->GetFloorPlane();
+    taker->SetFloorPlane(plane);
+    maker->cascade_destroy();
+    UPDATE_log_entity_to_delete(plane);
+    UPDATE_do_update();
+    ASSERT_EQ(TAG_ask_pointer_of_tag(plane), nullptr);
+    EXPECT_EQ(taker->validate_nothrow(), VORN::OM::ErrorBadReference);
+    Lines lines = mtest::Fixture::journal_of(
+        [&] { EXPECT_EQ(mtest::ErrorNumber([&] { taker->CommitTo(); }), VORN::OM::ErrorBadReference); });
+    EXPECT_EQ(lines, Lines{});
+    EXPECT_EQ(g.stored(), held);
+    // Back to the floor it holds: it commits.
+    taker->SetFloorPlane(held);
+    EXPECT_EQ(taker->validate_nothrow(), 0);
+}
+
 TEST(GeometryPageFloor, APlaneMadeFromAnXFormAndNeverCommittedGoesWithThePage)
 {
     Floor f;

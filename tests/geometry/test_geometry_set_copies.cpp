@@ -1,6 +1,7 @@
 // Copies of geometry rows, as a builder's deep copy makes them: whichever side goes first, the other commits the
 // collector its row selects, with each row's ignored loops and per-entity material sides, and no stored item
 // names an object that went with the other side.
+#include "corvane/dead_tags.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceDriveGeometry.hpp"
@@ -75,6 +76,7 @@ struct GeometrySetCopiesWorld {
 
     explicit GeometrySetCopiesWorld(bool listed = false) : listedLoops(listed)
     {
+        HOST_fail_dead_tag_writes(false); // made-up loop and edge tags, stored on purpose
         HOST_set_face_loops(a, {{kLoop1, 801}, {kLoop2, 802}});
     }
 

@@ -815,3 +815,4 @@ TEST(GeometryRows, TheTopologyTakesTheAdaptersTolerancesWithTheirBounds)
 }
 
 } // namespace
+

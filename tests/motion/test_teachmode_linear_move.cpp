@@ -1,5 +1,6 @@
 // The teach-mode linear move: the item it makes and keeps, the ends it needs, the second curve taken as the first,
 // the feed-unit coding and the retract angle between the spindle and the work frame.
+#include "corvane/dead_tags.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/turn_tool.hpp"
 #include "dostrel/memory.hpp"
@@ -99,6 +100,7 @@ TEST_F(TeachmodeLinearFixture, EndsNeedAPointOrAFirstCurve)
 
 TEST_F(TeachmodeLinearFixture, OnlyASecondCurveIsCommittedAsTheFirst)
 {
+    HOST_fail_dead_tag_writes(false); // made-up curve tags, stored on purpose
     // Ending at a curve validates the first curve before the move; ending at a point lets the second one through.
     CB::TeachmodeLinearMove* b = CB::TeachmodeLinearMoveFactory::Create(nullptr, teach);
     b->SetPoint(teach->GetObjectTag());
@@ -138,6 +140,7 @@ TEST_F(TeachmodeLinearFixture, OnlyASecondCurveIsCommittedAsTheFirst)
 
 TEST_F(TeachmodeLinearFixture, EnumeratedItemsAreMappedOnReadAndWrite)
 {
+    HOST_fail_dead_tag_writes(false); // made-up curve tags, stored on purpose
     struct Case {
         int moveType, endPosition, toolPosition, retractType;     // item values
         int readMove, readEnd, readTool, readRetract;             // what the builder reads

@@ -102,12 +102,13 @@ TEST_F(TeachmodeProfileFixture, ExistingItemIsReadAndKept)
 {
     TTMOPR_profile* item = TTMOPR_profileFactory::Create(teach);
     item->set_int(3250, 2);
-    item->set_tag_value(3003, 1); // any tag: the item is present
+    item->set_tag_value(3003, HOST_create_point(0, 0, 0)); // any object: the item is present
     item->set_int(3265, 0);
     item->set_int(3261, 4);
     item->set_int(3262, 0);
     item->set_int(3253, 2);
-    item->set_tag_value(3254, 55);
+    const tag_t startPoint = HOST_create_point(5, 5, 5);
+    item->set_tag_value(3254, startPoint);
     const double start[3] = {0.1, 0.2, 0.3};
     item->set_vector(3256, start);
     item->set_int(3257, 7);
@@ -125,7 +126,7 @@ TEST_F(TeachmodeProfileFixture, ExistingItemIsReadAndKept)
     EXPECT_TRUE(b->GetApplyEngageSettings());
     EXPECT_FALSE(b->GetApplyRetractSettings());
     EXPECT_EQ(b->GetStartPositionMethod(), 2);
-    EXPECT_EQ(b->GetStartPoint(), 55u);
+    EXPECT_EQ(b->GetStartPoint(), startPoint);
     EXPECT_DOUBLE_EQ(b->GetStartCheckConstantStock(), 0.1);
     EXPECT_DOUBLE_EQ(b->GetStartCheckFaceStock(), 0.2);
     EXPECT_DOUBLE_EQ(b->GetStartCheckRadialStock(), 0.3);

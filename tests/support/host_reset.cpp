@@ -11,8 +11,7 @@ class HostReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { reset(); }
     static void reset()
     {
-        // The dead-tag switch stays off: tests store made-up tags on purpose, and the random program, which writes
-        // its scenes apart from its builders' calls, turns it on for those.
+        // The reset turns the dead-tag check on: a test that stores made-up tags on purpose turns it off itself.
         HOST_reset();
         HOST_journal_enable(false);
         HOST_read_trace_enable(false);

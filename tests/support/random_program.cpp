@@ -29,6 +29,8 @@
 #include "lurrin/point.hpp"
 #include "lurrin/xform.hpp"
 #include "ostrane/collector.hpp"
+#include "pellarn/taxps.hpp"
+#include "saltra/feature_record.hpp"
 #include "support/fixtures.hpp"
 
 #include <gtest/gtest.h>
@@ -2890,6 +2892,19 @@ void Program::Audit()
             }
             if (partObject(floor))
                 check("the floor", o, floor);
+            if (const tag_t axis = HOST_taxps_direction(param); partObject(axis))
+                check("the tool-axis record", o, axis);
+        } else if (IsA(o, PATH_ude::ClassId)) {
+            auto* event = static_cast<PATH_ude*>(o);
+            for (int i = 0; i < event->ask_param_count(); ++i)
+                if (partObject(event->ask_param_tag(i)))
+                    check("an event's parameter", o, event->ask_param_tag(i));
+        } else if (IsA(o, NCFEAT::ClassId) || IsA(o, FEATURE_RECORD::ClassId) || IsA(o, FEATURE_PARMS::ClassId)) {
+            // The operations a feature names are passed over once gone, by the feature's own rule.
+            for (const HOST_Attribute& a : HOST_attributes(o))
+                for (tag_t t : a.tags)
+                    if (a.name != "m_startOps" && a.name != "m_endOps" && partObject(t))
+                        check("the feature's " + a.name, o, t);
         } else if (ClassOf(o).builder) {
             for (const HOST_Attribute& a : HOST_attributes(o))
                 for (tag_t t : a.tags)

@@ -1,6 +1,7 @@
 // The approach and departure path points of turning: fourteen parallel lists read from and written to their
 // items in a fixed order with exactly as many entries as the list has points, the row operations and their
 // bounds, the method codes by path type and operation class, and the departure points kept parallel.
+#include "corvane/dead_tags.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
@@ -97,6 +98,8 @@ int ItemOf(const std::string& line)
 
 struct AvoidancePath : ::testing::Test {
     Fixture f;
+    // The rows name made-up event paths, stored on purpose.
+    const bool m_deadTagsStored = (HOST_fail_dead_tag_writes(false), true);
     NCGRP* g = f.group("G");
     TROPR* op = f.make_operation<TROPR>("R", g);
     Tags points = {HOST_create_point(1, 0, 0), HOST_create_point(2, 0, 0), HOST_create_point(3, 0, 0)};
