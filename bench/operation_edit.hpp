@@ -111,21 +111,6 @@ struct InheritableItem {
             o->remove_local_value(index);
         return true;
     }
-
-    // What the builder reads again after its commit, up to the values; whether the item inherits now.
-    bool readBackItem(const PARAM* o) const
-    {
-        param_index_att_s att;
-        PARAM_ask_att_by_index(index, &att);
-        PARAM* parent = nullptr;
-        o->ask_inherit_parent(index, &parent);
-        const bool now = o->can_inherit(index) && !o->has_local_value(index);
-        PARAM* source = nullptr;
-        o->ask_value_source(index, &source);
-        if (source)
-            source->ask_name();
-        return now;
-    }
 };
 
 // An inheritable double item (a length, or a plain double shown in degrees when angle is set): what the
@@ -160,16 +145,6 @@ struct InheritableDouble : InheritableItem {
 
     void commit(PARAM* o) const
     {
-        writeItem(o);
-        readBackItem(o);
-        readItem(o);
-        PARAM* source = nullptr;
-        o->ask_inherited_source(index, &source);
-        if (source)
-            readItem(source);
-    }
-    void writeItem(PARAM* o) const
-    {
         if (commitInherited(o))
             return;
         const double v = angle ? VORN::CamBuilder::Utility::ToRadians(value, nullptr, nullptr) : value;
@@ -201,14 +176,6 @@ struct InheritableInt : InheritableItem {
     {
         if (!commitInherited(o))
             o->commit_int(index, value == o->ask_int_stored(index), value);
-        const bool now = readBackItem(o);
-        o->ask_int(index);
-        if (now)
-            return;
-        PARAM* source = nullptr;
-        o->ask_inherited_source(index, &source);
-        if (source)
-            source->ask_int(index);
     }
 };
 

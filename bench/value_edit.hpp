@@ -68,23 +68,6 @@ inline void EditValuesDirectly(const ValueEditScene& s, int k)
             const int value = ValueEditInt(k);
             o->commit_int(kValueEditInt, value == o->ask_int_stored(kValueEditInt), value);
         }
-        // The builder reads its item back: a local value now, so the inherited one is read too.
-        const int index = k % 2 == 0 ? kValueEditLength : kValueEditInt;
-        param_index_att_s att;
-        PARAM_ask_att_by_index(index, &att);
-        PARAM* parent = nullptr;
-        o->ask_inherit_parent(index, &parent);
-        if (o->can_inherit(index))
-            o->has_local_value(index);
-        PARAM* source = nullptr;
-        o->ask_value_source(index, &source);
-        if (source)
-            source->ask_name();
-        k % 2 == 0 ? static_cast<void>(o->ask_length(index)) : static_cast<void>(o->ask_int(index));
-        PARAM* inheritedFrom = nullptr;
-        o->ask_inherited_source(index, &inheritedFrom);
-        if (inheritedFrom)
-            k % 2 == 0 ? static_cast<void>(inheritedFrom->ask_length(index)) : static_cast<void>(inheritedFrom->ask_int(index));
     });
 }
 

@@ -140,12 +140,6 @@ int Inheritable2dLength::ValidatePositive()
 
 void Inheritable2dLength::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void Inheritable2dLength::CommitItem()
-{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

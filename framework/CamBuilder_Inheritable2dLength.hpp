@@ -24,8 +24,6 @@ public:
     virtual int ValidatePositive();
 
 protected:
-    // The commit's writes to the item; CommitToImpl runs them and then reads the item back.
-    void CommitItem();
     Inheritable2dLength(int a, void* b) : InheritableBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
     void InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,

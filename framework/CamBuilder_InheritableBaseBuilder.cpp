@@ -107,13 +107,6 @@ void InheritableBaseBuilder::ReadItemState(PARAM* param)
     merrow::glue::StoreText(this, m_parentName, source ? source->ask_name() : "Default");
 }
 
-void InheritableBaseBuilder::FollowCommit()
-{
-    // Unbound or without an item, the commit wrote nothing to read back.
-    if (m_paramIndex != 0 && GetParamObject())
-        UpdateData();
-}
-
 void InheritableBaseBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
 {
     if (other)

@@ -81,9 +81,6 @@ protected:
     double ConvertTo(double value);
     int ConvertFrom(int value);
     int ConvertTo(int value);
-    // After the item's writes: the builder reads the item again, so that it answers what was stored (the value
-    // source's name, the inherited flag and values) as one opened over it now would.
-    void FollowCommit();
     void StoreInheritedFlag(bool inherited) { merrow::glue::Store(this, m_inherited, inherited); }
     // Runs the reads of an Initialize. Should they raise (an item of another type, one that names no
     // item), the builder is left unbound, so that it commits nothing to an item it cannot edit.

@@ -101,12 +101,6 @@ int InheritableDoubleBuilder::ValidatePositive()
 
 void InheritableDoubleBuilder::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableDoubleBuilder::CommitItem()
-{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

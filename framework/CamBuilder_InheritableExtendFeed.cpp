@@ -321,12 +321,6 @@ bool InheritableExtendFeed::IsModified()
 
 void InheritableExtendFeed::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableExtendFeed::CommitItem()
-{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

@@ -36,8 +36,6 @@ public:
     void SetRapidOutputBuilder(InheritableFeedModeBuilder* builder);
 
 protected:
-    // The commit's writes to the item; CommitToImpl runs them and then reads the item back.
-    void CommitItem();
     InheritableExtendFeed(int a, void* b) : InheritableFeedBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
     void InitCreate(PARAM* param, int index, InheritableFeedBuilder* cut);

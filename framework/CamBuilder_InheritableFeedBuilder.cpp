@@ -115,12 +115,6 @@ void InheritableFeedBuilder::RemoveLocalValues()
 
 void InheritableFeedBuilder::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableFeedBuilder::CommitItem()
-{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

@@ -35,8 +35,6 @@ public:
     bool GetInitInheritStatus() const { return m_initInheritStatus; }
 
 protected:
-    // The commit's writes to the item; CommitToImpl runs them and then reads the item back.
-    void CommitItem();
     InheritableFeedBuilder(int a, void* b) : InheritableBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
 

@@ -54,12 +54,6 @@ void InheritableFeedModeBuilder::CopyAttributeValues(InheritableBaseBuilder* oth
 
 void InheritableFeedModeBuilder::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableFeedModeBuilder::CommitItem()
-{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

@@ -77,12 +77,6 @@ void InheritableIntBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
 
 void InheritableIntBuilder::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableIntBuilder::CommitItem()
-{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

@@ -23,8 +23,6 @@ public:
     virtual void SetUnconvertedValue(int value);
 
 protected:
-    // The commit's writes to the item; CommitToImpl runs them and then reads the item back.
-    void CommitItem();
     InheritableIntBuilder(int a, void* b) : InheritableBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
     void InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo);

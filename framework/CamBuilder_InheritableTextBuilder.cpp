@@ -58,12 +58,6 @@ void InheritableTextBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
 
 void InheritableTextBuilder::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableTextBuilder::CommitItem()
-{
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -21,8 +21,6 @@ public:
     virtual void SetValue(const char* value);
 
 protected:
-    // The commit's writes to the item; CommitToImpl runs them and then reads the item back.
-    void CommitItem();
     InheritableTextBuilder(int a, void* b) : InheritableBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
 

@@ -82,13 +82,7 @@ int InheritableToolDepBuilder::validate_nothrow()
 
 void InheritableToolDepBuilder::CommitToImpl()
 {
-    CommitItem();
-    FollowCommit();
-}
-
-void InheritableToolDepBuilder::CommitItem()
-{
-    InheritableDoubleBuilder::CommitItem();
+    InheritableDoubleBuilder::CommitToImpl();
     const int index = GetParamIndex();
     if (index == 0 || IsInherited() || !GetParamObject())
         return;

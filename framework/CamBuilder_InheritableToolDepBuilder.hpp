@@ -28,8 +28,6 @@ public:
     virtual void SetIntent(JA_CAM_TYPEDEFS_param_value_intent intent);
 
 protected:
-    // The commit's writes to the item; CommitToImpl runs them and then reads the item back.
-    void CommitItem();
     InheritableToolDepBuilder(int a, void* b) : InheritableDoubleBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
 

@@ -122,18 +122,11 @@ TEST(BenchTraffic, DirectValueEditsMakeTheValueBuildersParamCalls)
         EXPECT_EQ(direct[k], builder[k]) << "edit " << k;
 
     // Both items, changed and unchanged values.
-    // Each commit under a mark of its own within the caller's, which stays, and reads its item back: a local value
-    // now, supplied by the operation.
-    EXPECT_EQ(builder[0], (Lines{"ask_length_stored(O, 5204)", "commit_real(O, 5204, changed, 1)",
-                                 "ask_inherit_parent(O, 5204)", "can_inherit(O, 5204)", "has_local_value(O, 5204)",
-                                 "ask_value_source(O, 5204)", "ask_name(O)", "ask_length(O, 5204)",
-                                 "ask_inherited_source(O, 5204)", "ask_length(WORKPIECE, 5204)",
-                                 "marks set 1, one left"}));
-    EXPECT_EQ(builder[1], (Lines{"ask_int_stored(O, 7385)", "commit_int(O, 7385, changed, 1)",
-                                 "ask_inherit_parent(O, 7385)", "can_inherit(O, 7385)", "has_local_value(O, 7385)",
-                                 "ask_value_source(O, 7385)", "ask_name(O)", "ask_int(O, 7385)",
-                                 "ask_inherited_source(O, 7385)", "ask_int(WORKPIECE, 7385)",
-                                 "marks set 1, one left"}));
+    // Each commit under a mark of its own within the caller's, which stays.
+    EXPECT_EQ(builder[0],
+              (Lines{"ask_length_stored(O, 5204)", "commit_real(O, 5204, changed, 1)", "marks set 1, one left"}));
+    EXPECT_EQ(builder[1],
+              (Lines{"ask_int_stored(O, 7385)", "commit_int(O, 7385, changed, 1)", "marks set 1, one left"}));
     EXPECT_TRUE(Has(builder[6], "commit_real(O, 5204, unchanged, 3)"));
     EXPECT_TRUE(Has(builder[7], "commit_int(O, 7385, unchanged, 5)"));
 }
