@@ -120,6 +120,24 @@ std::vector<HandedOverCase> HandedOverCentreCases()
 }
 
 // The maker's dialog cancelled (destroyed, then the update) before the taker commits, or after.
+// Two operations whose drive data take a projection vector, and a projection-vector builder over each.
+struct HandedOverProjVecScene {
+    SCOPR* s1;
+    SCOPR* s2;
+    CB::ProjVecCiBuilder* maker;
+    CB::ProjVecCiBuilder* taker;
+};
+HandedOverProjVecScene HandedOverProjVecs(Fixture& f)
+{
+    SCOPR* s1 = ctest::Contouring(f, 0, "S1");
+    SCOPR* s2 = ctest::Contouring(f, 0, "S2");
+    for (SCOPR* s : {s1, s2}) {
+        SCOPR_change_dpm(s, 30);
+        HOST_set_taxds_type(static_cast<DPMSA*>(SCOPR_ask_dpm(s)), 12);
+    }
+    return {s1, s2, CB::ProjVecCiBuilderFactory::Create(s1, nullptr), CB::ProjVecCiBuilderFactory::Create(s2, nullptr)};
+}
+
 enum class HandedOverOrder { MakerGoesFirst, TakerCommitsFirst };
 const char* HandedOverOrderName(HandedOverOrder o)
 {
@@ -216,14 +234,7 @@ TEST(HandedOver, AProjectionVectorStaysWhileTheDriveDataOrItsTakerNameIt)
     for (HandedOverOrder order : {HandedOverOrder::MakerGoesFirst, HandedOverOrder::TakerCommitsFirst}) {
         SCOPED_TRACE(HandedOverOrderName(order));
         Fixture f;
-        SCOPR* s1 = ctest::Contouring(f, 0, "S1");
-        SCOPR* s2 = ctest::Contouring(f, 0, "S2");
-        for (SCOPR* s : {s1, s2}) {
-            SCOPR_change_dpm(s, 30);
-            HOST_set_taxds_type(static_cast<DPMSA*>(SCOPR_ask_dpm(s)), 12);
-        }
-        CB::ProjVecCiBuilder* maker = CB::ProjVecCiBuilderFactory::Create(s1, nullptr);
-        CB::ProjVecCiBuilder* taker = CB::ProjVecCiBuilderFactory::Create(s2, nullptr);
+        auto [s1, s2, maker, taker] = HandedOverProjVecs(f);
         const tag_t vector = maker->GetVector();
         ASSERT_NE(TAG_ask_pointer_of_tag(vector), nullptr);
         taker->SetDpmProjType(static_cast<CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types>(0));
@@ -320,14 +331,7 @@ TEST(HandedOver, ATakerWhoseObjectIsGoneRefusesAndWritesNothing)
     {
         SCOPED_TRACE("projection vector");
         Fixture f;
-        SCOPR* s1 = ctest::Contouring(f, 0, "S1");
-        SCOPR* s2 = ctest::Contouring(f, 0, "S2");
-        for (SCOPR* s : {s1, s2}) {
-            SCOPR_change_dpm(s, 30);
-            HOST_set_taxds_type(static_cast<DPMSA*>(SCOPR_ask_dpm(s)), 12);
-        }
-        CB::ProjVecCiBuilder* maker = CB::ProjVecCiBuilderFactory::Create(s1, nullptr);
-        CB::ProjVecCiBuilder* taker = CB::ProjVecCiBuilderFactory::Create(s2, nullptr);
+        auto [s1, s2, maker, taker] = HandedOverProjVecs(f);
         const tag_t held = DPM_ask_proj_vec(SCOPR_ask_dpm(s2));
         const tag_t vector = maker->GetVector();
         taker->SetDpmProjType(static_cast<CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types>(0));
