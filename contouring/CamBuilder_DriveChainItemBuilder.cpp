@@ -25,7 +25,9 @@ void DriveChainItemBuilder::InitCreate(PARAM* param, SC_section* section)
     SetParamObject(param);
     init_object(PART_ask_part_of_object_p(param));
     SetScSection(section);
-    SetFeedCutBuilder(InheritableFeedBuilderFactory::Create(param, kChainCutFeed));
+    InheritableFeedBuilder* feed = InheritableFeedBuilderFactory::Create(param, kChainCutFeed);
+    merrow::glue::KeepMade(this, &DriveChainItemBuilder::m_madeFeed, feed->GetObjectTag());
+    OM::SetReferencedObject(this, m_feedCutBuilderAttId, feed);
 }
 
 char* DriveChainItemBuilder::ask_journal_class_name() { return SM_string_copy("CAM.DriveChainItemBuilder"); }
@@ -68,26 +70,13 @@ InheritableFeedBuilder* DriveChainItemBuilder::GetFeedBuilder(int itemIndex)
     return nullptr;
 }
 
-// The feed builder is not owned: the next update deletes it, so that a caller that still holds it can finish; one
-// another builder holds too (given to this one) stays with it.
+// The feed builders it made or was given are not owned: the glue logs them for deletion with the next update, so
+// that a caller that still holds one can finish; one another builder holds too stays with it. A copy owns its own.
 void DriveChainItemBuilder::implement_destroy()
 {
     SetParamObject(nullptr);
     SetScSection(nullptr);
-    if (InheritableFeedBuilder* feed = GetFeedCutBuilder()) {
-        SetFeedCutBuilder(nullptr);
-        merrow::glue::DeleteOwn(this, feed->GetObjectTag(), InheritableFeedBuilderClassId);
-    }
-}
-
-void DriveChainItemBuilder::post_copy()
-{
-    CamBaseBuilder::post_copy();
-    if (InheritableFeedBuilder* feed = GetFeedCutBuilder()) {
-        auto* own = static_cast<InheritableFeedBuilder*>(OM_deep_copy_object(feed, this));
-        merrow::glue::NoteCopy(this, feed, own);
-        SetFeedCutBuilder(own);
-    }
+    SetFeedCutBuilder(nullptr);
 }
 
 void DriveChainItemBuilder::cascade_destroy()
@@ -106,6 +95,8 @@ void DriveChainItemBuilder::SetScSection(SC_section* section)
 
 void DriveChainItemBuilder::SetFeedCutBuilder(InheritableFeedBuilder* builder)
 {
+    if (builder && builder->GetObjectTag() != m_madeFeed)
+        merrow::glue::KeepTaken(this, &DriveChainItemBuilder::m_takenFeeds, builder->GetObjectTag());
     OM::SetReferencedObject(this, m_feedCutBuilderAttId, builder);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 
+#include <vector>
+
 class PARAM;
 class SC_section;
 
@@ -19,8 +21,6 @@ public:
     // The feed builder.
     void CommitToImpl() override;
     void cascade_destroy() override;
-    // The feed builder the destroy gives up becomes the copy's own.
-    void post_copy() override;
 
     // The feed builder of an attribute of this class that is bound to the item; null for none.
     virtual InheritableFeedBuilder* GetFeedBuilder(int itemIndex);
@@ -54,6 +54,13 @@ private:
     A(bool, changeDir)                                                                                               \
     A(int, cutDir)
     MERROW_ATTRIBUTES(DriveChainItemBuilder_ATTRIBUTES);
+#define DriveChainItemBuilder_KEPT(K) K(made, madeFeed) K(taken, takenFeeds)
+    MERROW_KEPT(DriveChainItemBuilder_KEPT);
+    // Not an attribute: the feed builder made at creation. It goes with the next update after the builder, so that
+    // a caller that still holds it can finish, unless another builder names it.
+    tag_t m_madeFeed = NULL_TAG;
+    // Not an attribute: every feed builder given to it (SetFeedCutBuilder), which goes as the made one does.
+    std::vector<tag_t> m_takenFeeds;
 };
 
 class MERROW_API DriveChainItemBuilderFactory {

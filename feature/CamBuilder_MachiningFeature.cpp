@@ -59,7 +59,12 @@ char* MachiningFeature::ask_journal_class_name() { return SM_string_copy("CAM.Ma
 
 SC_collector* MachiningFeature::GetFaces() const { return m_faces.get(); }
 
-void MachiningFeature::SetFaces(SC_collector* faces) { OM::SetReferencedObject(this, m_facesAttId, faces); }
+void MachiningFeature::SetFaces(SC_collector* faces)
+{
+    if (faces)
+        merrow::glue::KeepTaken(this, &MachiningFeature::m_takenFaces, faces->GetObjectTag());
+    OM::SetReferencedObject(this, m_facesAttId, faces);
+}
 
 int MachiningFeature::validate_nothrow()
 {
@@ -101,17 +106,6 @@ tag_t MachiningFeature::CommitImpl()
     std::vector<unsigned int> entities;
     tag_t body = NULL_TAG;
     return ReadCommitInputs(entities, body) ? MakeFeature(entities, body) : NULL_TAG;
-}
-
-void MachiningFeature::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] {
-        if (SC_collector* faces = GetFaces()) {
-            OM::SetReferencedObject(this, m_facesAttId, static_cast<OM::Object*>(nullptr));
-            merrow::glue::DeleteOwn(this, faces, SC_collector::ClassId);
-        }
-        GeometrySeed::cascade_destroy();
-    });
 }
 
 } // namespace VORN::CamBuilder

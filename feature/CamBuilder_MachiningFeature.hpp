@@ -24,13 +24,11 @@ public:
     // The new feature's tag; 0 when none was made, and for a seed without an entity or a type.
     tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
-    // The face collector goes at the next update.
-    void cascade_destroy() override;
 
     UString GetFeatureType() const { return UString(merrow::glue::Text(m_enumFeatureType)); }
     void SetFeatureType(const UString& type) { merrow::glue::StoreText(this, m_enumFeatureType, type.c_str()); }
     SC_collector* GetFaces() const;
-    // The seed takes the collector over.
+    // The seed takes the collector over: it goes with the next update after the seed unless a store names it.
     void SetFaces(SC_collector* faces);
     tag_t GetCoordinateSystem() const { return m_coordinateSystem; }
     void SetCoordinateSystem(tag_t csys) { merrow::glue::Store(this, m_coordinateSystem, csys); }
@@ -56,6 +54,10 @@ private:
     A(OM::Ref<SC_collector>, faces, MERROW_ALLOWED("VORN::SC_collector"))                                              \
     A(tag_t, coordinateSystem)
     MERROW_ATTRIBUTES(MachiningFeature_ATTRIBUTES);
+#define MachiningFeature_KEPT(K) K(taken, takenFaces)
+    MERROW_KEPT(MachiningFeature_KEPT);
+    // Not an attribute: every face collector given to the seed; a copy owns copies of its own.
+    std::vector<tag_t> m_takenFaces;
 };
 
 class MERROW_API MachiningFeatureFactory {

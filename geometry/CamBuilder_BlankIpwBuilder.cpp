@@ -97,6 +97,8 @@ void BlankIpwBuilder::CommitToImpl()
     tag_t tag = flow ? flow->GetObjectTag() : NULL_TAG;
     if (tag != StoredFlow(param))
         param->set_tag_value(kIpwFlowItem, tag);
+    // Stored, the flow is the group's.
+    merrow::glue::HandOverMade(this, &BlankIpwBuilder::m_madeFlow, tag);
     SetModified(false);
 }
 
@@ -137,9 +139,9 @@ UString BlankIpwBuilder::GetSourcePartInformation()
 
 void BlankIpwBuilder::DropFacet()
 {
-    if (tag_t facet = GetFacet()) {
-        merrow::glue::DeleteOwn(this, facet, merrow::glue::AnyObjectClass());
+    if (GetFacet()) {
         SetFacet(NULL_TAG);
+        merrow::glue::KeepMade(this, &BlankIpwBuilder::m_madeFacet, NULL_TAG);
     }
 }
 
@@ -148,6 +150,7 @@ void BlankIpwBuilder::SetSource(PARAM* source)
     Cam::IpwFlow* flow = GetIpwFlow();
     if (!flow) {
         flow = Cam::IpwFlowFactory::Create(GetParamObject(), source);
+        merrow::glue::KeepMade(this, &BlankIpwBuilder::m_madeFlow, flow->GetObjectTag());
         SetIpwFlow(flow);
     } else if (flow->SetSource(source)) {
         DropFacet();
@@ -174,8 +177,11 @@ Cam::IpwFlow::Status BlankIpwBuilder::Update()
 unsigned int BlankIpwBuilder::CreateFacetBody()
 {
     Cam::IpwFlow* flow = GetIpwFlow();
-    if (!GetFacet() && flow && HasIpw())
-        SetFacet(flow->CreateFacetBody());
+    if (!GetFacet() && flow && HasIpw()) {
+        const tag_t facet = flow->CreateFacetBody();
+        merrow::glue::KeepMade(this, &BlankIpwBuilder::m_madeFacet, facet);
+        SetFacet(facet);
+    }
     return GetFacet();
 }
 
@@ -254,34 +260,6 @@ unsigned int BlankIpwBuilder::GetValidPartTag(UString& name)
             return part;
     }
     return NULL_TAG;
-}
-
-void BlankIpwBuilder::implement_destroy()
-{
-    Cam::IpwFlow* flow = GetIpwFlow();
-    if (flow && StoredFlow(GetParamObject()) != flow->GetObjectTag())
-        merrow::glue::DeleteOwn(this, flow, merrow::glue::AnyObjectClass());
-    DropFacet();
-}
-
-void BlankIpwBuilder::post_copy()
-{
-    CamBaseBuilder::post_copy();
-    // The facet body goes with the original; the copy makes its own on demand.
-    OM_set_tag(this, m_facetAttId, NULL_TAG);
-    const BlankIpwBuilder* original = merrow::glue::CopiedFrom(this);
-    Cam::IpwFlow* flow = original ? original->GetIpwFlow() : GetIpwFlow();
-    // A stored flow belongs to the group and is deleted by neither; an unstored one goes with its builder.
-    if (!flow || StoredFlow(GetParamObject()) == flow->GetObjectTag())
-        return;
-    Cam::IpwFlow* own = Cam::IpwFlowFactory::Create(GetParamObject(), flow->GetSource());
-    own->SetQZProcess(flow->GetQZProcess());
-    SetIpwFlow(own);
-}
-
-void BlankIpwBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

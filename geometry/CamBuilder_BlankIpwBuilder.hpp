@@ -30,9 +30,6 @@ public:
     enum SourceType : int { SourceTypeGeometryGroup = 1 };
 
     char* ask_journal_class_name() override;
-    void cascade_destroy() override;
-    // A flow the original would delete with itself is not shared: the copy makes its own, and its own facet body.
-    void post_copy() override;
     // Item 7430 takes the flow's tag once a source was set.
     void CommitToImpl() override;
 
@@ -85,11 +82,10 @@ private:
     void SetQZProcess(const UString& process) { merrow::glue::StoreText(this, m_qzProcess, process.GetText()); }
     tag_t GetFacet() const { return m_facet; }
     void SetFacet(tag_t facet) { OM_set_tag(this, m_facetAttId, facet); }
-    // Logs the facet body for deletion and forgets it.
+    // Lets go of the facet body: logged for deletion unless another store names it.
     void DropFacet();
     // The name a loaded part is listed under; empty when it has none.
     UString PartName(tag_t part) const;
-    void implement_destroy();
 
 #define BlankIpwBuilder_ATTRIBUTES(A)                                                                                 \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                     \
@@ -98,6 +94,13 @@ private:
     A(tag_t, facet)                                                                                                   \
     A(bool, modified)
     MERROW_ATTRIBUTES(BlankIpwBuilder_ATTRIBUTES);
+#define BlankIpwBuilder_KEPT(K) K(made, madeFlow) K(made, madeFacet)
+    MERROW_KEPT(BlankIpwBuilder_KEPT);
+    // Not an attribute: the flow it made for a source and no commit stored yet; a stored flow is the group's, shared
+    // by a copy and deleted by neither. A copy owns a copy of its own of an unstored one.
+    tag_t m_madeFlow = NULL_TAG;
+    // Not an attribute: the facet body it showed last.
+    tag_t m_madeFacet = NULL_TAG;
 };
 
 class MERROW_API BlankIpwBuilderFactory {

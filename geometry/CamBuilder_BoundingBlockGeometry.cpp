@@ -89,8 +89,8 @@ void BoundingBlockGeometry::SetCsysTag(unsigned int tag)
         merrow::glue::KeepTaken(this, &BoundingBlockGeometry::m_takenSystems, tag);
     if (previous != NULL_TAG &&
         std::find(m_takenSystems.begin(), m_takenSystems.end(), previous) != m_takenSystems.end()) {
-        merrow::glue::HandOverMade(this, &BoundingBlockGeometry::m_takenSystems, previous);
         merrow::glue::DeleteOwn(this, previous, CSYS::ClassId);
+        merrow::glue::HandOverMade(this, &BoundingBlockGeometry::m_takenSystems, previous);
     }
 }
 

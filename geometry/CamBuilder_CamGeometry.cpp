@@ -472,8 +472,10 @@ void CamGeometry::implement_destroy()
             namedElsewhere = EntitiesOfOtherAdapters();
             asked = true;
         }
-        if (!std::binary_search(namedElsewhere.begin(), namedElsewhere.end(), collector))
-            merrow::glue::DeleteOwn(this, collector, merrow::glue::AnyObjectClass());
+        OM::Object* object = TAG_ask_pointer_of_tag(collector);
+        if (object && !std::binary_search(namedElsewhere.begin(), namedElsewhere.end(), collector) &&
+            OM_count_referencing_top_objects(object, merrow::glue::AnyObjectClass()) == 0)
+            UPDATE_log_object_to_delete(object);
     }
 }
 

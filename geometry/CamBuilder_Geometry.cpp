@@ -758,7 +758,7 @@ GeometrySet* Geometry::AppendGeometrySet(GeometrySet* set, std::vector<unsigned 
         row = CloneGeometrySet(set, collector);
     } catch (...) {
         // Made for a row that never came.
-        merrow::glue::DeleteOwn(this, collector, merrow::glue::AnyObjectClass());
+        UPDATE_log_object_to_delete(TAG_ask_pointer_of_tag(collector));
         throw;
     }
     // The collector was made for the row.

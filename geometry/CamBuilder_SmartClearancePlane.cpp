@@ -60,7 +60,7 @@ void SmartClearancePlane::Save(tag_t plane)
     if (replace)
         param->set_clearance_geometry(1, &made);
     else
-        merrow::glue::DeleteOwn(this, made, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary); // the geometry keeps its own
+        OM_delete_object(made); // made for the comparison: the geometry keeps its own
 }
 
 } // namespace VORN::CamBuilder

@@ -254,7 +254,7 @@ void Topology::FreeRemovedShells()
         if (!set)
             continue;
         if (OM_valid_pointer(set))
-            merrow::glue::DeleteOwn(this, set, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary);
+            OM_delete_object(set);
         SetRemoved(i, nullptr);
     }
 }
@@ -306,7 +306,7 @@ bool Topology::IsShellPartOfSmartCollector(TopologyShellSet* set)
         outside->remove(member);
     }
     const bool partOf = outside->count() > 0;
-    merrow::glue::DeleteOwn(this, outside, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary);
+    OM_delete_object(outside);
     return partOf;
 }
 

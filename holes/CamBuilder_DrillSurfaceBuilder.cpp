@@ -32,7 +32,9 @@ constexpr int kDsPlaneEntity = 46;
 // A plane that was made for a constant Z and is held by no item any more.
 bool DsUnheldPlane(tag_t plane)
 {
-    return plane != NULL_TAG && TAG_ask_pointer_of_tag(plane) && RM_ask_item_references(plane).empty();
+    OM::Object* object = plane != NULL_TAG ? TAG_ask_pointer_of_tag(plane) : nullptr;
+    return object && RM_ask_item_references(plane).empty() &&
+           OM_count_referencing_top_objects(object, merrow::glue::AnyObjectClass()) == 0;
 }
 
 double DsDot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -134,10 +136,11 @@ void DrillSurfaceBuilder::CommitToImpl()
         return;
     const tag_t replaced = param->ask_tag(m_surfaceIndex);
     WriteSurface(param);
-    // A constant-Z plane an earlier commit made goes with the commit that replaces it.
+    // A constant-Z plane an earlier commit made and gave the item goes with the commit that replaces it, once
+    // nothing names it.
     if (replaced != param->ask_tag(m_surfaceIndex) &&
         std::find(m_madePlanes.begin(), m_madePlanes.end(), replaced) != m_madePlanes.end() && DsUnheldPlane(replaced))
-        merrow::glue::DeleteOwn(this, replaced, merrow::glue::AnyObjectClass());
+        UPDATE_log_object_to_delete(TAG_ask_pointer_of_tag(replaced));
 }
 
 void DrillSurfaceBuilder::WriteSurface(PARAM* param)

@@ -196,17 +196,28 @@ CSYSTEM* HoleBossSet::ToolAxisSystem() const
     return object && OM::IsSubClass(object->GetClassId(), CSYS::ClassId) ? static_cast<CSYSTEM*>(object) : nullptr;
 }
 
+void HoleBossSet::SetToolAxis(tag_t csys)
+{
+    merrow::glue::Store(this, m_toolAxis, csys);
+    // Only a system is taken: another kind of tag given here is never deleted.
+    OM::Object* object = TAG_ask_pointer_of_tag(csys);
+    if (object && OM::IsSubClass(object->GetClassId(), CSYS::ClassId) &&
+        std::find(m_madeSystems.begin(), m_madeSystems.end(), csys) == m_madeSystems.end())
+        merrow::glue::KeepTaken(this, &HoleBossSet::m_takenSystems, csys);
+}
+
 void HoleBossSet::ReplaceToolAxis(CSYSTEM* csys)
 {
     // The system replaced goes, and only a system, and only while nothing else names it: one an operation's item
     // holds, or the original's a copy shares, stays.
     const tag_t old = m_toolAxis;
-    SetToolAxis(csys ? csys->GetObjectTag() : NULL_TAG);
-    if (csys)
+    if (csys && std::find(m_madeSystems.begin(), m_madeSystems.end(), csys->GetObjectTag()) == m_madeSystems.end())
         merrow::glue::KeepMade(this, &HoleBossSet::m_madeSystems, csys->GetObjectTag());
-    if (old != NULL_TAG) {
-        merrow::glue::HandOverMade(this, &HoleBossSet::m_madeSystems, old);
+    merrow::glue::Store(this, m_toolAxis, csys ? csys->GetObjectTag() : NULL_TAG);
+    if (old != NULL_TAG && old != m_toolAxis) {
         merrow::glue::DeleteOwn(this, old, CSYS::ClassId);
+        merrow::glue::HandOverMade(this, &HoleBossSet::m_madeSystems, old);
+        merrow::glue::HandOverMade(this, &HoleBossSet::m_takenSystems, old);
     }
 }
 
@@ -216,6 +227,8 @@ void HoleBossSet::InferLogic(tag_t entity)
     try {
         HoleBossGeom* geometry = GetHoleBossGeomBuilder();
         csys = geometry ? geometry->CreateCSYS() : CreateCSYS({}, {1, 0, 0}, {0, 1, 0});
+        if (csys)
+            merrow::glue::KeepMade(this, &HoleBossSet::m_madeSystems, csys->GetObjectTag());
         if (Interrogation interrogator = Interrogate(entity, csys); interrogator && csys) {
             const tag_t xform = CSYSTEM_xform_parms(csys);
             Math::Point3 origin;
@@ -234,8 +247,10 @@ void HoleBossSet::InferLogic(tag_t entity)
         ReplaceToolAxis(csys);
     } catch (ERROR::Exception& e) {
         // The system made for a failed inference is nobody's.
-        if (csys && m_toolAxis != csys->GetObjectTag())
+        if (csys && m_toolAxis != csys->GetObjectTag()) {
             merrow::glue::DeleteOwn(this, csys->GetObjectTag(), CSYS::ClassId);
+            merrow::glue::HandOverMade(this, &HoleBossSet::m_madeSystems, csys->GetObjectTag());
+        }
         e.AddSourcePosition(MERROW_FILE, __LINE__);
         throw;
     }

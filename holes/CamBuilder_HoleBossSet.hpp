@@ -78,7 +78,8 @@ public:
     // An index equal to the count appends.
     void SetEntitiesElement(int i, tag_t entity);
     tag_t GetToolAxis() const { return m_toolAxis; }
-    void SetToolAxis(tag_t csys) { merrow::glue::Store(this, m_toolAxis, csys); }
+    // A system given here is the set's own: a replacement lets go of it unless another store names it.
+    void SetToolAxis(tag_t csys);
     const char* GetSize() const { return merrow::glue::Text(m_sizeType); }
     void SetSizeString(const char* size) { merrow::glue::StoreText(this, m_sizeType, size); }
     int GetSizeIndex() const { return m_sizeIndex; }
@@ -166,12 +167,14 @@ protected:
     A(double, tempDepth)                                                                                             \
     A(int, sense)
     MERROW_ATTRIBUTES(HoleBossSet_ATTRIBUTES);
-#define HoleBossSet_KEPT(K) K(made, madeSystems)
+#define HoleBossSet_KEPT(K) K(made, madeSystems) K(taken, takenSystems)
     MERROW_KEPT(HoleBossSet_KEPT);
 
     // Not an attribute: the tool-axis systems the set made (inference, reversal); a commit copies the system
     // into the feature, so each goes with the set unless something else names it.
     std::vector<tag_t> m_madeSystems;
+    // Not an attribute: the systems given to it as its tool axis, which go as the made ones do.
+    std::vector<tag_t> m_takenSystems;
 
 private:
     void implement_destroy();

@@ -320,7 +320,7 @@ void NcmClearanceBuilder::CommitToImpl()
     if (!made)
         return;
     if (present && present->IsEqual(made))
-        merrow::glue::DeleteOwn(this, made, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary); // nothing holds it
+        OM_delete_object(made); // made for the comparison: nothing holds it
     else
         object->set_clearance_geometry(1, &made);
 }

@@ -62,7 +62,7 @@ void NcmClearancePlane::CommitPlaneTag(tag_t plane)
     Cam::Clrgeom* made =
         Cam::ClrgeomPlaneFactory::Create(CONTEXT_ask_work_part(), static_cast<SO*>(TAG_ask_pointer_of_tag(plane)));
     if (current && current->IsEqual(made))
-        merrow::glue::DeleteOwn(this, made, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary); // nothing holds it
+        OM_delete_object(made); // made for the comparison: nothing holds it
     else
         object->set_clearance_geometry(1, &made);
 }

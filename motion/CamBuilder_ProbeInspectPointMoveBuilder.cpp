@@ -96,7 +96,8 @@ int ProbeInspectPointMoveBuilder::GetDirTypeToUse()
     const tag_t normal = GetNormalToFace(m_point);
     DIRR_ask_direction(normal, n);
     // Only its vector is wanted: the direction made for it would stay in the user's part.
-    merrow::glue::DeleteOwn(this, normal, DIRR::ClassId, merrow::glue::Deletion::Temporary);
+    if (OM::Object* made = TAG_ask_pointer_of_tag(normal); made && OM::IsSubClass(made->GetClassId(), DIRR::ClassId))
+        OM_delete_object(made);
     // The normal in the work system: its components along the work axes, the columns of the stored matrix.
     const double* m = globat.wcsMatrix;
     const double a = n[0] * m[0] + n[1] * m[3] + n[2] * m[6];

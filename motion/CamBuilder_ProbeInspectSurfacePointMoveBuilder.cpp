@@ -62,7 +62,9 @@ std::function<void(PARAM*)> InspectSurfaceItems(ProbeInspectSurfacePointMoveBuil
             if (const tag_t normal = b->GetNormalToFace(b->GetPoint()); normal != NULL_TAG) {
                 const tag_t reversed = DIRR_flip_direction(normal);
                 // Only the reversed one is kept: the normal would stay in the user's part.
-                merrow::glue::DeleteOwn(b, normal, DIRR::ClassId, merrow::glue::Deletion::Temporary);
+                if (OM::Object* made = TAG_ask_pointer_of_tag(normal);
+                    made && OM::IsSubClass(made->GetClassId(), DIRR::ClassId))
+                    OM_delete_object(made);
                 b->SetVector(reversed);
             }
         }

@@ -110,9 +110,11 @@ void ToolPath::SetFeedData(Cam::FeedData* data)
     if (old == data)
         return;
     OM::SetReferencedObject(this, m_feedDataAttId, data);
-    // The record was handed out for one dialog; nobody else holds it.
-    if (old)
+    // A record it made was handed out for one dialog; nobody else holds it.
+    if (const tag_t made = old ? old->GetObjectTag() : NULL_TAG; made != NULL_TAG && made == m_madeFeedData) {
         merrow::glue::DeleteOwn(this, old, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary);
+        merrow::glue::HandOverMade(this, &ToolPath::m_madeFeedData, made);
+    }
 }
 
 void ToolPath::PreparePath()
@@ -313,6 +315,8 @@ Cam::FeedData* ToolPath::GetFeedData(Cam::Subop* subop)
 {
     SetFeedData(nullptr);
     Cam::FeedData* data = Cam::FeedDataFactory::Create(subop);
+    if (data)
+        merrow::glue::KeepMade(this, &ToolPath::m_madeFeedData, data->GetObjectTag());
     SetFeedData(data);
     return data;
 }

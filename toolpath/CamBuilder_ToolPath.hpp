@@ -82,7 +82,7 @@ public:
 
     UICOMPJA_list* GetPages() const { return m_pages.get(); }
     Cam::FeedData* GetFeedDataRecord() const { return m_feedData.get(); }
-    // Stores the record; one it replaces is deleted.
+    // Stores the record; one it made and replaces is deleted at once.
     void SetFeedData(Cam::FeedData* data);
 
 protected:
@@ -119,6 +119,10 @@ private:
     A(bool, usePaging)                                                                                               \
     A(OM::Ref<Cam::FeedData>, feedData, MERROW_ALLOWED("VORN::Cam::FeedData"))
     MERROW_ATTRIBUTES(ToolPath_ATTRIBUTES);
+#define ToolPath_KEPT(K) K(made, madeFeedData)
+    MERROW_KEPT(ToolPath_KEPT);
+    // Not an attribute: the feed record GetFeedData made for one dialog; a copy owns a copy of its own.
+    tag_t m_madeFeedData = NULL_TAG;
 };
 
 class MERROW_API ToolPathFactory {

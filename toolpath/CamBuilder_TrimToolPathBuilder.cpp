@@ -94,16 +94,13 @@ void TrimToolPathBuilder::StoreTriple(double (&member)[3], double x, double y, d
     member[2] = z;
 }
 
-void TrimToolPathBuilder::implement_destroy()
+void TrimToolPathBuilder::SetTrimLine(tag_t line)
 {
-    // Only a line goes, and only one nothing else names: an operation's tag or a line another item holds stays.
-    if (m_trimLine != NULL_TAG)
-        merrow::glue::DeleteOwn(this, m_trimLine, ES_line::ClassId);
-}
-
-void TrimToolPathBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+    Store(m_trimLine, line);
+    // Only a line is taken: an operation's tag given here is never deleted.
+    OM::Object* object = TAG_ask_pointer_of_tag(line);
+    if (object && OM::IsSubClass(object->GetClassId(), ES_line::ClassId))
+        merrow::glue::KeepTaken(this, &TrimToolPathBuilder::m_takenLines, line);
 }
 
 } // namespace VORN::CamBuilder

@@ -4,6 +4,8 @@
 #include "wendal/math.hpp"
 #include "wendal/vector3.hpp"
 
+#include <vector>
+
 struct CMEM_pool_s;
 struct RING_header_s;
 
@@ -21,7 +23,6 @@ public:
     int validate_nothrow() override { return 0; }
     char* ask_journal_class_name() override;
     // The trim line goes at the next update.
-    void cascade_destroy() override;
 
     Cam::TrimToolPathData::TrimGeom GetTrimGeom() const { return m_trimGeom; }
     void SetTrimGeom(Cam::TrimToolPathData::TrimGeom geometry) { Store(m_trimGeom, geometry); }
@@ -54,7 +55,8 @@ public:
     tag_t GetTrimPlane() const { return m_trimPlane; }
     void SetTrimPlane(tag_t plane) { Store(m_trimPlane, plane); }
     tag_t GetTrimLine() const { return m_trimLine; }
-    void SetTrimLine(tag_t line) { Store(m_trimLine, line); }
+    // A line given here is the builder's own: it goes with the builder unless a store still names it.
+    void SetTrimLine(tag_t line);
     tag_t GetClearancePlane() const { return m_clearancePlane; }
     void SetClearancePlane(tag_t plane) { Store(m_clearancePlane, plane); }
     bool HasOperationClrPlane() const { return m_hasOprClrPlane; }
@@ -75,7 +77,6 @@ private:
         merrow::glue::StoreValue(this, member, value);
     }
     void StoreTriple(double (&member)[3], double x, double y, double z);
-    void implement_destroy();
 
 #define TrimToolPathBuilder_ATTRIBUTES(A)                                                                            \
     A(Cam::TrimToolPathData::TrimGeom, trimGeom)                                                                     \
@@ -94,6 +95,11 @@ private:
     A(RING_header_s*, tempBnd)                                                                                       \
     A(CMEM_pool_s*, pool)
     MERROW_ATTRIBUTES(TrimToolPathBuilder_ATTRIBUTES);
+#define TrimToolPathBuilder_KEPT(K) K(taken, takenLines)
+    MERROW_KEPT(TrimToolPathBuilder_KEPT);
+    // Not an attribute: every line given as the trim line; kept until the builder goes, so that a line given
+    // again is never one already logged for deletion.
+    std::vector<tag_t> m_takenLines;
 };
 
 class MERROW_API TrimToolPathBuilderFactory {

@@ -246,6 +246,7 @@ TEST(MachiningFeature, DestructionDeletesItsFaceCollector)
     const tag_t selection = s->GetSelection()->GetObjectTag();
     const std::vector<std::string> lines = mtest::Fixture::journal_of([&] { s->cascade_destroy(); });
     EXPECT_TRUE(w.has(lines, "UPDATE_log_entity_to_delete(" + std::to_string(facesTag) + ")"));
+    UPDATE_do_update();
     EXPECT_EQ(TAG_ask_pointer_of_tag(facesTag), nullptr);
     EXPECT_EQ(TAG_ask_pointer_of_tag(selection), nullptr);
     EXPECT_NE(TAG_ask_pointer_of_tag(w.face), nullptr);
