@@ -513,11 +513,6 @@ int AnyObjectClass()
     return anyObject;
 }
 
-bool DeleteOwn(const OM::Object* self, tag_t tag, int expectedClass, Deletion when)
-{
-    return DeleteOwn(self, TAG_ask_pointer_of_tag(tag), expectedClass, when);
-}
-
 namespace {
 // Of the class expected, and named by no holder but self.
 bool MayDelete(const OM::Object* self, OM::Object* object, int expectedClass)
@@ -536,11 +531,31 @@ bool MayDelete(const OM::Object* self, OM::Object* object, int expectedClass)
         return false;
     return true;
 }
+
+// Only what a made or taken member of self holds is the builder's to delete.
+bool MayDeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass)
+{
+    return object && HoldsOwn(self, object->GetObjectTag()) && MayDelete(self, object, expectedClass);
+}
+
+void DeleteAs(OM::Object* object, Deletion when)
+{
+    switch (when) {
+    case Deletion::Now: UPDATE_delete_objects_immediately(&object, 1); break;
+    case Deletion::Temporary: OM_delete_object(object); break;
+    case Deletion::WithUpdate: UPDATE_log_object_to_delete(object); break;
+    }
+}
 } // namespace
+
+bool DeleteOwn(const OM::Object* self, tag_t tag, int expectedClass, Deletion when)
+{
+    return DeleteOwn(self, TAG_ask_pointer_of_tag(tag), expectedClass, when);
+}
 
 bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deleter deleter)
 {
-    if (!MayDelete(self, object, expectedClass))
+    if (!MayDeleteOwn(self, object, expectedClass))
         return false;
     deleter(object);
     return true;
@@ -548,17 +563,19 @@ bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, De
 
 bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deletion when)
 {
-    if (!MayDelete(self, object, expectedClass))
+    if (!MayDeleteOwn(self, object, expectedClass))
         return false;
-    switch (when) {
-    case Deletion::Now: UPDATE_delete_objects_immediately(&object, 1); break;
-    case Deletion::Temporary: OM_delete_object(object); break;
-    case Deletion::WithUpdate: UPDATE_log_object_to_delete(object); break;
-    }
+    DeleteAs(object, when);
     return true;
 }
 
-void LetGoOfMade(const OM::Object* self, tag_t made) { DeleteOwn(self, made, AnyObjectClass()); }
+// What a made or taken member held: self (if any) names it no longer there.
+void LetGoOfMade(const OM::Object* self, tag_t made)
+{
+    OM::Object* object = TAG_ask_pointer_of_tag(made);
+    if (MayDelete(self, object, AnyObjectClass()))
+        DeleteAs(object, Deletion::WithUpdate);
+}
 
 void KeptWalk::LetGo(const OM::Object* self, tag_t made)
 {
@@ -1058,6 +1075,27 @@ void OwnCopies(OM::Object* copy)
             g_copySession = nullptr;
         throw;
     }
+}
+
+bool HoldsOwn(const OM::Object* object, tag_t tag)
+{
+    if (!object || tag == NULL_TAG)
+        return false;
+    if (HoldsMade(object)) {
+        KeptWalk walk(KeptWalk::Mode::HoldsTag, tag);
+        for (KeptFunction kept : Registry::KeptOf(object->GetClassId())) {
+            kept(walk, const_cast<OM::Object*>(object), nullptr);
+            if (walk.Found())
+                return true;
+        }
+    }
+    // A sub-builder an owned reference holds is the builder's as much: it goes with it.
+    auto* self = const_cast<OM::Object*>(object);
+    for (const OwnedAttribute& a : Registry::Of(object->GetClassId()).owned)
+        for (int i = 0, n = OwnCopiesLength(self, a); i < n; ++i)
+            if (const tag_t* slot = OwnCopiesRefSlot(self, a, i); slot && *slot == tag)
+                return true;
+    return false;
 }
 
 } // namespace merrow::glue

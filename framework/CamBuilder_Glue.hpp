@@ -156,10 +156,12 @@ inline constexpr bool kTagMember<std::array<tag_t, N>> = true;
 // reading again what a read member holds, or asking whether there is any.
 class KeptWalk {
 public:
-    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy, Relink, LetGo, HoldsMade, Refresh, HoldsRead };
+    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy, Relink, LetGo, HoldsMade, HoldsTag, Refresh, HoldsRead };
     KeptWalk() = default;
     KeptWalk(Mode mode, std::string* text) : m_mode(mode), m_text(text) {}
     KeptWalk(Mode mode, const OM::Object* self) : m_mode(mode), m_self(self) {}
+    // HoldsTag: whether a made or taken member holds the tag.
+    KeptWalk(Mode mode, tag_t tag) : m_mode(mode), m_tag(tag) {}
     bool Found() const { return m_found; }
     // Asked of a class without an object (HoldsRead): whether it declares a read member itself.
     void NoteClass(bool reads)
@@ -260,6 +262,7 @@ private:
             break;
         case Mode::LetGo: LetGo(m_self, member); break;
         case Mode::HoldsMade: m_found = true; break;
+        case Mode::HoldsTag: m_found = m_found || (m_tag != NULL_TAG && member == m_tag); break;
         default: break;
         }
     }
@@ -285,12 +288,16 @@ private:
                 LetGo(m_self, t);
             break;
         case Mode::HoldsMade: m_found = true; break;
+        case Mode::HoldsTag:
+            m_found = m_found || (m_tag != NULL_TAG && std::find(member.begin(), member.end(), m_tag) != member.end());
+            break;
         default: break;
         }
     }
     Mode m_mode = Mode::Copy;
     std::string* m_text = nullptr;
     const OM::Object* m_self = nullptr;
+    tag_t m_tag = NULL_TAG;
     bool m_found = false;
 };
 using KeptFunction = bool (*)(KeptWalk& walk, OM::Object* object, const OM::Object* source);
@@ -744,12 +751,14 @@ private:
 };
 
 // The one way the library deletes a host object for a builder (deletions_declared checks it: tests/README.md).
-// What it deletes is one the builder made (a made member) or took as its own by a rule of its class (a taken
-// member, or what it was given and never wrote), of the class expected (any other is kept: a tag of the wrong
-// kind is never deleted), and only while no holder other than self names it (OM_count_referencing_top_objects:
-// an item, a reference or tag attribute, any store the host counts). Logged for deletion with the update, or
-// deleted at once (a temporary the call made: without a journal line). The object has its say
-// (on_logged_to_delete) on a deletion with the update. Answers whether it was.
+// What it deletes is one a made or taken member of self holds (the builder made it, or took it as its own by a
+// rule of its class) or a sub-builder an owned reference of self holds; anything else is kept, for a builder never
+// deletes what it was only shown. Of those, only an object of the class expected (a tag of the wrong kind is never
+// deleted), and only while no holder other than self names it (OM_count_referencing_top_objects: an item, a
+// reference or tag attribute, any store the host counts). Logged for deletion with the update, or deleted at once
+// (without a journal line for Temporary). The object has its say (on_logged_to_delete) on a deletion with the
+// update. Answers whether it was. A caller that forgets the object too deletes first, then drops it from its
+// member (HandOverMade).
 enum class Deletion { WithUpdate, Now, Temporary };
 MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass,
                           Deletion when = Deletion::WithUpdate);
@@ -760,9 +769,12 @@ MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expect
 // Any class: what the walk over made members lets go of.
 MERROW_API int AnyObjectClass();
 
-// Lets go of an object a made member held, as the holder's destroy would: logged for deletion with the update
-// unless a holder other than self names it.
+// Lets go of an object a made or taken member held, as the holder's destroy would: logged for deletion with the
+// update unless a holder other than self names it. Only the glue calls it, with what it took out of such a member.
 MERROW_API void LetGoOfMade(const OM::Object* self, tag_t made);
+// Whether a made or taken member of the object, or one of its owned references, holds the tag: what DeleteOwn
+// may delete for it.
+MERROW_API bool HoldsOwn(const OM::Object* object, tag_t tag);
 
 // What the builder made, kept in a member of the made kind (MERROW_KEPT): the list form appends, the single form
 // replaces and lets go of what it held. Undo-logged: an undo gives back what the member held.

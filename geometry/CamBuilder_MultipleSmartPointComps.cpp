@@ -97,7 +97,7 @@ bool MultipleSmartPointComps::Gives(int index)
 void MultipleSmartPointComps::Dropping(int index)
 {
     if (Gives(index))
-        merrow::glue::DeleteOwn(this, GetObjectsElement(index), merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
+        GiveUp(GetObjectsElement(index), merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
 }
 
 // Emptying the list gives up the unsaved copies; copies that a commit wrote are the item's now.
@@ -114,7 +114,7 @@ void MultipleSmartPointComps::Delete(int index)
     OM_remove_elems(this, m_smartObjectAttId, index, 1);
     // A copy that a commit wrote stays with the item; a point the caller gave stays with the caller.
     if (point && ((IsDeleteObject() && MadeHere(point)) || Unheld(point)))
-        merrow::glue::DeleteOwn(this, point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
+        GiveUp(point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
 }
 
 void MultipleSmartPointComps::Move(int from, int to) { OM_reorder_elems(this, m_smartObjectAttId, from, to); }
@@ -150,7 +150,7 @@ void MultipleSmartPointComps::implement_destroy()
     std::sort(gone.begin(), gone.end());
     gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
     for (tag_t point : gone)
-        merrow::glue::DeleteOwn(this, point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
+        GiveUp(point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
     // Emptied without dropping one by one: each is deleted once, above.
     if (!gone.empty())
         OM_vset_array_length(this, m_smartObjectAttId, 0, 0);

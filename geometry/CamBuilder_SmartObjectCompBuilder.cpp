@@ -187,6 +187,14 @@ void SmartObjectCompBuilder::RaiseOnWrongKind() const
         ERROR_raise(MERROW_FILE, __LINE__, OM::ErrorWrongClass, "Tag %u is not a %s.", wrong, KindName());
 }
 
+bool SmartObjectCompBuilder::GiveUp(tag_t object, int expectedClass)
+{
+    merrow::glue::KeepTaken(this, &SmartObjectCompBuilder::m_givingUp, object);
+    const bool deleted = merrow::glue::DeleteOwn(this, object, expectedClass);
+    merrow::glue::HandOverMade(this, &SmartObjectCompBuilder::m_givingUp, object);
+    return deleted;
+}
+
 void SmartObjectCompBuilder::SetParamObject(PARAM* param)
 {
     OM::SetReferencedObject(this, m_paramObjectAttId, param);

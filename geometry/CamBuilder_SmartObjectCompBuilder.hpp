@@ -2,6 +2,8 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 
+#include <vector>
+
 class PART_part;
 
 namespace VORN::CamBuilder {
@@ -81,7 +83,18 @@ protected:
     A(int, paramIndex)
     MERROW_ATTRIBUTES(SmartObjectCompBuilder_ATTRIBUTES);
 
+    // Deletes an object the subclass's rule makes its own to give up now (a copy it made that no commit wrote, or
+    // that the item gave up since; a direction given to it): taken as the builder's own for the deletion, which
+    // the glue makes with the update unless another store names the object. Whether it did.
+    bool GiveUp(tag_t object, int expectedClass);
+
 private:
+#define SmartObjectCompBuilder_KEPT(K) K(taken, givingUp)
+    MERROW_KEPT(SmartObjectCompBuilder_KEPT);
+    // Not an attribute: what GiveUp takes while it deletes it; empty between calls, so a copy and an undo find
+    // nothing here (the subclasses' copies and flags say what is theirs).
+    std::vector<tag_t> m_givingUp;
+
     void ReadItem(PARAM* param);
     // The first object of a wrong kind that the item does not hold already; 0 for none.
     tag_t WrongKind() const;

@@ -106,7 +106,7 @@ void SmartPlaneCompBuilder::CommitToImpl()
         merrow::glue::Store(this, m_isDeleteObject, unsaved && plane && !Holds(plane));
     // A copy that an earlier commit wrote was the item's; the item gives it up now, and nobody else knows it.
     if (replaced && replaced != plane && MadeHere(replaced) && !Holds(replaced))
-        merrow::glue::DeleteOwn(this, replaced, merrow::glue::AnyObjectClass());
+        GiveUp(replaced, merrow::glue::AnyObjectClass());
 }
 
 bool SmartPlaneCompBuilder::KeepsParentPlane()
@@ -156,7 +156,7 @@ void SmartPlaneCompBuilder::Dropping(int index)
 {
     tag_t plane = GetObjectsElement(index);
     if (index == 0 && m_isDeleteObject && plane) {
-        merrow::glue::DeleteOwn(this, plane, merrow::glue::AnyObjectClass());
+        GiveUp(plane, merrow::glue::AnyObjectClass());
         merrow::glue::Store(this, m_isDeleteObject, false);
     }
 }

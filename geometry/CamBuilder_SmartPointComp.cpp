@@ -150,7 +150,7 @@ void SmartPointComp::CommitToImpl()
     replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
     for (tag_t point : replaced)
         if (point && MadeHere(point) && !std::binary_search(held.begin(), held.end(), point))
-            merrow::glue::DeleteOwn(this, point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
+            GiveUp(point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
 }
 
 std::vector<tag_t> SmartPointComp::Held() { return {ItemTag()}; }
@@ -177,7 +177,7 @@ bool SmartPointComp::Gives(int index)
 void SmartPointComp::Dropping(int index)
 {
     if (Gives(index)) {
-        merrow::glue::DeleteOwn(this, GetObjectsElement(index), merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
+        GiveUp(GetObjectsElement(index), merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
         merrow::glue::Store(this, m_isDeleteObject, false);
     }
 }
@@ -215,7 +215,7 @@ void SmartPointComp::post_copy()
             if (t.copy && std::find(made.begin(), made.end(), t.copy) == made.end())
                 made.push_back(t.copy);
         for (tag_t copy : made)
-            merrow::glue::DeleteOwn(this, copy, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
+            GiveUp(copy, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
         throw;
     }
 }

@@ -175,7 +175,7 @@ void SmartVectorCompBuilder::Dropping(int index)
 {
     tag_t direction = GetObjectsElement(index);
     if (index == 0 && direction && direction != ItemTag() && Owns(direction))
-        merrow::glue::DeleteOwn(this, direction, direction == m_copy ? merrow::glue::AnyObjectClass() : DIRR::ClassId);
+        GiveUp(direction, direction == m_copy ? merrow::glue::AnyObjectClass() : DIRR::ClassId);
 }
 
 void SmartVectorCompBuilder::implement_destroy()
@@ -183,7 +183,7 @@ void SmartVectorCompBuilder::implement_destroy()
     tag_t direction = GetObjectTag();
     // A direction another operation's item holds is that operation's, whoever gave it here.
     if (direction && direction != ItemTag() && Owns(direction))
-        merrow::glue::DeleteOwn(this, direction, direction == m_copy ? merrow::glue::AnyObjectClass() : DIRR::ClassId);
+        GiveUp(direction, direction == m_copy ? merrow::glue::AnyObjectClass() : DIRR::ClassId);
 }
 
 void SmartVectorCompBuilder::post_copy()

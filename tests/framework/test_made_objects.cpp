@@ -1,5 +1,6 @@
 // What a builder made (kept members of the made kind): a copy owns copies of its own, an undo gives back what
-// the member held, a destroy deletes them with the update, and another holder keeps one alive.
+// the member held, a destroy deletes them with the update, another holder keeps one alive, and a builder deletes
+// nothing else.
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
@@ -40,6 +41,7 @@ public:
     void HandOver(tag_t point) { merrow::glue::HandOverMade(this, &MadeProbe::m_more, point); }
     void Refer(tag_t point) { OM::SetReferencedObject(this, m_oneRefAttId, point); }
     void Take(tag_t point) { merrow::glue::KeepMade(this, &MadeProbe::m_one, point); }
+    bool Delete(tag_t object) { return merrow::glue::DeleteOwn(this, object, merrow::glue::AnyObjectClass()); }
     tag_t One() const { return m_one; }
     tag_t OneRef() const { return m_oneRef.tag(); }
     const std::vector<tag_t>& More() const { return m_more; }
@@ -186,6 +188,42 @@ TEST(MadeObjects, AnotherHolderKeepsWhatTheMakerLetsGo)
         UPDATE_do_update();
         EXPECT_EQ(MadeAlive(point), holder == "PARAM item" || holder == "another builder's reference");
         EXPECT_EQ(MadeAlive(listed), holder == "PARAM item" || holder == "handed over");
+        other->cascade_destroy();
+        UPDATE_do_update();
+    }
+}
+
+// A builder deletes only what a made member of its own holds: never an object it was only shown, another builder's,
+// or one it handed over, even named by nothing else or by its own attribute.
+TEST(MadeObjects, ABuilderDeletesOnlyWhatItMadeOrTook)
+{
+    for (std::string_view object : {"its own", "shown, named by nothing", "named by its attribute",
+                                    "another builder's", "handed over"}) {
+        SCOPED_TRACE(object);
+        HOST_reset();
+        mtest::Fixture f;
+        OPR* op = f.operation("O", f.group("G"));
+        CB::MadeProbe* b = CB::MadeProbeFactory::Create(op);
+        CB::MadeProbe* other = CB::MadeProbeFactory::Create(op);
+        tag_t point = NULL_TAG;
+        if (object == "its own") {
+            point = b->MakeMore(1);
+        } else if (object == "shown, named by nothing") {
+            point = HOST_create_point(1, 0, 0);
+        } else if (object == "named by its attribute") {
+            point = HOST_create_point(1, 0, 0);
+            b->Refer(point);
+        } else if (object == "another builder's") {
+            point = other->MakeMore(1);
+        } else {
+            point = b->MakeMore(1);
+            b->HandOver(point);
+        }
+        const bool own = object == "its own";
+        EXPECT_EQ(b->Delete(point), own);
+        UPDATE_do_update();
+        EXPECT_EQ(MadeAlive(point), !own);
+        b->cascade_destroy();
         other->cascade_destroy();
         UPDATE_do_update();
     }
