@@ -212,6 +212,23 @@ TEST(Deletions, ACancelledTrimDeletesOnlyALineNothingElseNames)
         EXPECT_EQ(DeletionsAlive(c.line), !c.goes);
     }
     EXPECT_EQ(t.o2->ask_tag_value(1203), held);
+    // A line given and then replaced was the trim's too; a copy owns a line of its own.
+    const tag_t first = HOST_create_line(start, end), second = HOST_create_line(start, end);
+    CB::TrimToolPathBuilder* b = CB::TrimToolPathBuilderFactory::Create(nullptr);
+    b->SetTrimLine(first);
+    b->SetTrimLine(second);
+    auto* copy = DeletionsCopy(b);
+    ASSERT_NE(copy->GetTrimLine(), NULL_TAG);
+    EXPECT_NE(copy->GetTrimLine(), second);
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_FALSE(DeletionsAlive(first));
+    EXPECT_FALSE(DeletionsAlive(second));
+    EXPECT_TRUE(DeletionsAlive(copy->GetTrimLine()));
+    const tag_t own = copy->GetTrimLine();
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_FALSE(DeletionsAlive(own));
 }
 #endif
 
@@ -348,9 +365,12 @@ TEST(Deletions, AChainItemGivenAnothersFeedLeavesItToTheOther)
     CB::DriveChainItemBuilder* b = CB::DriveChainItemBuilderFactory::Create(t.o, nullptr);
     CB::InheritableFeedBuilder* feed = a->GetFeedCutBuilder();
     const tag_t feedTag = feed->GetObjectTag();
+    // The feed builder B made goes with B, replaced or not.
+    const tag_t ownTag = b->GetFeedCutBuilder()->GetObjectTag();
     b->SetFeedCutBuilder(feed);
     b->cascade_destroy();
     UPDATE_do_update();
+    EXPECT_FALSE(DeletionsAlive(ownTag));
     ASSERT_TRUE(DeletionsAlive(feedTag));
     EXPECT_EQ(a->GetFeedCutBuilder(), feed);
     feed->SetValue(40);
