@@ -6,6 +6,7 @@
 #include "corvane/geomstore.hpp"
 #include "hambry/cmem.hpp"
 #include "corvane/param.hpp"
+#include "ferlow/select.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
@@ -63,6 +64,26 @@ std::vector<StoreHoldersCase> StoreHoldersCases()
              std::vector<tag_t> members;
              static_cast<SC_collector*>(s.holder)->ask_members(members);
              return members.empty() ? NULL_TAG : members.front();
+         }, false},
+        {"a selection's objects",
+         [](StoreHoldersScene& s, tag_t t) -> VORN::OM::Object* {
+             if (!s.holder)
+                 s.holder = SELECT_OBJECT_listFactory::Create(nullptr, false);
+             auto* selection = static_cast<SELECT_OBJECT_list*>(s.holder);
+             if (t) {
+                 // Another object selected first, then dropped: the shift is a store of its own.
+                 const tag_t other = HOST_create_point(0, 0, 0);
+                 const tag_t both[] = {other, t};
+                 selection->add_object_tags(2, both);
+                 selection->remove_object_tag(other);
+             } else {
+                 selection->clear();
+             }
+             return s.holder;
+         },
+         [](StoreHoldersScene& s) {
+             const auto* selection = static_cast<SELECT_OBJECT_list*>(s.holder);
+             return selection->count() ? selection->m_objects[0] : NULL_TAG;
          }, false},
         {"a clearance object's plane, a tag attribute",
          [](StoreHoldersScene& s, tag_t t) -> VORN::OM::Object* {

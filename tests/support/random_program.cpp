@@ -146,6 +146,7 @@ bool IsA(const VORN::OM::Object* o, int classId)
     return o && classId > 0 && VORN::OM::IsSubClass(o->GetClassId(), classId);
 }
 
+
 // Event definitions of the tree's postprocessor: one with a parameter of every type.
 std::vector<MOM_POST_event_def> EventDefs()
 {
@@ -200,7 +201,17 @@ const std::vector<Kind>& Registered() { return Kinds(); }
 namespace {
 std::string (*g_keptText)(const VORN::OM::Object*) = nullptr;
 std::string (*g_keptOfTree)(const VORN::OM::Object*) = nullptr;
+std::set<tag_t> (*g_ownedOfTree)(const VORN::OM::Object*) = nullptr;
+
+// What the object owns at any depth: what its dialog commits and destroys with it.
+std::set<tag_t> OwnedBy(const VORN::OM::Object* root) { return g_ownedOfTree ? g_ownedOfTree(root) : std::set<tag_t>{}; }
 } // namespace
+
+bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*))
+{
+    g_ownedOfTree = owned;
+    return true;
+}
 
 bool SetKeptText(std::string (*text)(const VORN::OM::Object*))
 {
@@ -2514,7 +2525,8 @@ void Program::CommitWithoutEditChangesNothing(Object* b, const Call* c, const st
 {
     const std::vector<std::pair<tag_t, std::string>> before = StoredState();
     m_doing = where + ": commit again without an edit";
-    RunCommit(b, c, nullptr);
+    CommitRecord again;
+    RunCommit(b, c, &again);
     if (m_failed || TAG_ask_pointer_of_tag(b->GetObjectTag()) != b)
         return;
     Update();
@@ -2536,8 +2548,17 @@ void Program::CommitWithoutEditChangesNothing(Object* b, const Call* c, const st
             ++x, ++y;
         }
     }
-    if (!differs.empty())
-        DialogFinding(b->GetClassId(), "apply twice", where + ": a commit without an edit after a commit changed what is stored: " + differs);
+    if (differs.empty())
+        return;
+    // The writes of that commit, to find the one that changed it.
+    std::string wrote;
+    for (std::size_t i = 0; i < again.writes.size() && i < 40; ++i)
+        wrote += "\n      " + again.writes[i].Line();
+    if (again.writes.size() > 40)
+        wrote += "\n      ... (" + std::to_string(again.writes.size()) + " in all)";
+    DialogFinding(b->GetClassId(), "apply twice",
+                  where + ": a commit without an edit after a commit changed what is stored: " + differs +
+                      "\n    the commit wrote:" + wrote);
 }
 
 void Program::StepApplyTwice()
@@ -2683,6 +2704,15 @@ void Program::StepHandOver()
             takerTag = taker->GetObjectTag();
             takerClass = taker->GetClassId();
         }
+        // What the taker owns is its own dialog, committed and destroyed with it: no other dialog's maker.
+        const std::set<tag_t> own = OwnedBy(taker);
+        for (std::size_t i = offers.size(); i-- > 0;)
+            if (own.count(makerTags[i])) {
+                offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+                makerTags.erase(makerTags.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        if (offers.empty())
+            return;
         std::vector<const Call*> edits;
         for (const Call* c : ClassOf(taker).calls)
             if (IsEdit(c))

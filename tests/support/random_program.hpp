@@ -106,6 +106,9 @@ bool SetKeptText(std::string (*text)(const VORN::OM::Object*));
 // by class, sorted: the copy check compares a copy's with its original's right where it is made. True, for a static
 // initialiser.
 bool SetKeptOfTree(std::string (*text)(const VORN::OM::Object*));
+// What an object owns at any depth (the same walk), not itself: the hand-over takes no maker from the taker's own
+// dialog. True, for a static initialiser.
+bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*));
 
 // The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
 // register in the order of static initialisation).
