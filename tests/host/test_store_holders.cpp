@@ -183,3 +183,17 @@ TEST(StoreHolders, EveryStoreRefusesADeadTagAndKeepsWhatItHeld)
         EXPECT_EQ(c.held(s), dead);
     }
 }
+
+// A scalar made over an object (a face it was measured on) holds it from its creation on.
+TEST(StoreHolders, AScalarHoldsTheObjectItWasMadeOver)
+{
+    mtest::Fixture f;
+    const int any = OM_ask_class_id("VORN::OM::Object");
+    const tag_t face = HOST_create_plane({0, 0, 1}, {0, 0, 1});
+    VORN::OM::Object* object = TAG_ask_pointer_of_tag(face);
+    EXPECT_EQ(OM_count_referencing_top_objects(object, any), 0);
+    const tag_t scalar = SCALAR_create_double(2.5, face, 1, 0);
+    EXPECT_EQ(OM_count_referencing_top_objects(object, any), 1);
+    OM_delete_object(TAG_ask_pointer_of_tag(scalar));
+    EXPECT_EQ(OM_count_referencing_top_objects(object, any), 0);
+}
