@@ -745,8 +745,9 @@ GeometrySet* Geometry::AppendGeometrySet(GeometrySet* set, std::vector<unsigned 
     if (!set || !entities || entities->empty() || !rows)
         return nullptr;
     std::vector<tag_t> selectable;
+    // A tag that names no live object is no entity to select: the collector would keep it dead.
     for (unsigned int entity : *entities)
-        if (IsEntitySelectable(entity))
+        if (TAG_ask_pointer_of_tag(entity) && IsEntitySelectable(entity))
             selectable.push_back(entity);
     if (selectable.empty())
         return nullptr;

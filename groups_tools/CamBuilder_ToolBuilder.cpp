@@ -1,5 +1,6 @@
 #include "groups_tools/CamBuilder_ToolBuilder.hpp"
 #include "framework/CamBuilder_SharedLoad.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
@@ -132,7 +133,7 @@ tag_t ToolBuilder::CommitImpl()
         return tag;
     // The subtype committed is the one later commits compare with: the link breaks once per change.
     if (CUTTER* cutter = ToolCutterOf(param); cutter && m_originalSubtype != CUTTER_ask_subtype(cutter)) {
-        BreakLibraryLink();
+        UnlinkFromLibrary(); // the catalogue number is written below
         SetOriginalSubtype(CUTTER_ask_subtype(cutter));
     }
 
@@ -221,6 +222,21 @@ void ToolBuilder::CheckIntLibraryLink(InheritableIntBuilder* builder, int item)
 }
 
 void ToolBuilder::BreakLibraryLink()
+{
+    UnlinkFromLibrary();
+    // Within a commit, the catalogue number was written already (the tool kinds check their values after the base's
+    // writes): it goes now, or the tool would keep it until a commit without an edit cleared it.
+    if (!merrow::glue::detail::g_commitsRunning)
+        return;
+    if (PARAM* param = GetParamObject()) {
+        char stored[PARAM_STRING_BUFSIZE];
+        param->ask_string(kToolCatalogue, stored);
+        if (*stored)
+            param->set_string(kToolCatalogue, "");
+    }
+}
+
+void ToolBuilder::UnlinkFromLibrary()
 {
     if (CUTTER* cutter = ToolCutterOf(GetParamObject()))
         CUTTER_remove_libref(cutter);

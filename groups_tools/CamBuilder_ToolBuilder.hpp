@@ -97,6 +97,8 @@ private:
     void ReadChannels(PARAM* param);
     void CommitLibref(PARAM* param);
     void CommitChannel(PARAM* param);
+    // The library reference and catalogue number of the builder go, and the tool's library reference.
+    void UnlinkFromLibrary();
 
 #define ToolBuilder_ATTRIBUTES(A)                                                                                    \
     A(merrow::glue::OwnedRef<InheritableIntBuilder>, tlNumberBuilder,                                               \

@@ -92,6 +92,7 @@ void SELECT_OBJECT_list::add_object_tags(int n, const tag_t* tags)
                     return;
                 OM_set_array_length(this, m_objectsAttId, 1);
                 static_cast<tag_t*>(m_objects.data)[0] = tags[i];
+                OM::NoteStoredReference(this, tags[i]); // a selection holds what it selects
                 notify();
                 return;
             }
@@ -108,8 +109,10 @@ void SELECT_OBJECT_list::add_object_tags(int n, const tag_t* tags)
         return;
     int length = count();
     OM_set_array_length(this, m_objectsAttId, length + static_cast<int>(fresh.size()));
-    for (std::size_t i = 0; i < fresh.size(); ++i)
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
         static_cast<tag_t*>(m_objects.data)[length + static_cast<int>(i)] = fresh[i];
+        OM::NoteStoredReference(this, fresh[i]); // a selection holds what it selects
+    }
     notify();
 }
 
@@ -120,6 +123,7 @@ bool SELECT_OBJECT_list::remove_object_tag(tag_t tag)
         if (m_objects[i] != tag)
             continue;
         OM::OM__log(this);
+        OM::NoteHeldChanging(this); // the shift below drops the tag before the length is cut
         auto* data = static_cast<tag_t*>(m_objects.data);
         for (int j = i; j + 1 < n; ++j)
             data[j] = data[j + 1];

@@ -127,6 +127,8 @@ tag_t SCALAR_create_double(double value, tag_t context, int, int)
     auto* s = static_cast<SO_scalar*>(OM::ObjectFactory::CreateObject(SO_scalar::ClassId, 1, nullptr));
     s->m_value = value;
     s->m_context = context;
+    if (context != NULL_TAG)
+        OM::NoteStoredReference(s, context); // written in place: the scalar holds its context
     ++g_scalarsMade;
     if (HOST_journal_on()) {
         char text[48];

@@ -176,10 +176,10 @@ const bool g_cutLevels = mtest::random::Register({
              b->CalculateDisplayData(p.Chance(90) ? &point : nullptr, p.Bool() ? &origin : nullptr,
                                      p.Bool() ? corners : nullptr);
          }),
-         On<CB::CutLevel>("CommitTo", [](Program& p, CB::CutLevel* b) {
-             b->SetSkipValidationOnCommit(p.Bool());
-             b->CommitTo();
-         }),
+         // Apart from the commit: the commit check compares what the commit alone changed.
+         On<CB::CutLevel>("SetSkipValidationOnCommit",
+                   [](Program& p, CB::CutLevel* b) { b->SetSkipValidationOnCommit(p.Bool()); }),
+         On<CB::CutLevel>("CommitTo", [](Program&, CB::CutLevel* b) { b->CommitTo(); }),
      }},
     {"RangeDefinition", &CB::RangeDefinitionClassId,
      [](Program& p) -> Object* {

@@ -1414,10 +1414,11 @@ const bool g_motionGmcProbe = mtest::random::Register({
              b->GetProbeStockParametersBuilder(), b->GetProbeToleranceParametersBuilder(), b->validate_nothrow();
              SM_free(b->ask_journal_class_name());
          }),
-         On<CB::ProbeParamsBuilder>("CommitTo", [](Program& p, CB::ProbeParamsBuilder* b) {
+         // Apart from the commit: the commit check compares what the commit alone changed.
+         On<CB::ProbeParamsBuilder>("SetSkipValidationOnCommit", [](Program& p, CB::ProbeParamsBuilder* b) {
              b->SetSkipValidationOnCommit(p.Chance(30));
-             b->CommitTo();
          }),
+         On<CB::ProbeParamsBuilder>("CommitTo", [](Program&, CB::ProbeParamsBuilder* b) { b->CommitTo(); }),
      }},
 #endif
 #if MERROW_CARRIES(ProbeMoveBuilder)

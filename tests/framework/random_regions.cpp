@@ -101,6 +101,7 @@ tag_t Region(Program& p)
             return live->GetObjectTag();
     tag_t face = Face(p);
     tag_t made = NULL_TAG;
+    const mtest::random::TreeWrites scene; // a body or face drawn may be any tag, on purpose
     try {
         switch (p.Pick(4)) {
         case 0: made = SR_EXPLICIT_create_feature(&face, 1, p.Pick(2), p.Text()); break;

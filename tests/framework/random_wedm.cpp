@@ -474,10 +474,10 @@ const bool g_wedmOperation = mtest::random::Register({
          }),
          On<CB::WedmOperationBuilder>("PopulateInPathEventData",
                                       [](Program&, CB::WedmOperationBuilder* b) { b->PopulateInPathEventData(); }),
-         On<CB::WedmOperationBuilder>("commit", [](Program& p, CB::WedmOperationBuilder* b) {
-             b->SetSkipValidationOnCommit(p.Bool());
-             b->commit();
-         }),
+         // Apart from the commit: the commit check compares what the commit alone changed.
+         On<CB::WedmOperationBuilder>("SetSkipValidationOnCommit",
+                   [](Program& p, CB::WedmOperationBuilder* b) { b->SetSkipValidationOnCommit(p.Bool()); }),
+         On<CB::WedmOperationBuilder>("commit", [](Program&, CB::WedmOperationBuilder* b) { b->commit(); }),
      }},
 #endif
 });
@@ -542,10 +542,10 @@ const bool g_wedmGeometry = mtest::random::Register({
              b->SetNumTabs(p.Pick(4));
              b->SetRegionMethod(p.Pick(3));
          }),
-         On<CB::WedmGeomBuilder>("commit", [](Program& p, CB::WedmGeomBuilder* b) {
-             b->SetSkipValidationOnCommit(p.Bool());
-             b->commit();
-         }),
+         // Apart from the commit: the commit check compares what the commit alone changed.
+         On<CB::WedmGeomBuilder>("SetSkipValidationOnCommit",
+                   [](Program& p, CB::WedmGeomBuilder* b) { b->SetSkipValidationOnCommit(p.Bool()); }),
+         On<CB::WedmGeomBuilder>("commit", [](Program&, CB::WedmGeomBuilder* b) { b->commit(); }),
      }},
 #endif
 #if MERROW_CARRIES(WedmBasedGeomBuilder)
@@ -580,10 +580,10 @@ const bool g_wedmGeometry = mtest::random::Register({
      [](Program& p) -> Object* { return CB::WedmOpenGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
 #if MERROW_OLDER_BUILD
-         On<CB::WedmOpenGeomBuilder>("commit", [](Program& p, CB::WedmOpenGeomBuilder* b) {
-             b->SetSkipValidationOnCommit(p.Bool());
-             b->commit();
-         }),
+         // Apart from the commit: the commit check compares what the commit alone changed.
+         On<CB::WedmOpenGeomBuilder>("SetSkipValidationOnCommit",
+                   [](Program& p, CB::WedmOpenGeomBuilder* b) { b->SetSkipValidationOnCommit(p.Bool()); }),
+         On<CB::WedmOpenGeomBuilder>("commit", [](Program&, CB::WedmOpenGeomBuilder* b) { b->commit(); }),
 #else
          On<CB::WedmOpenGeomBuilder>("SetLeadOutPoint",
                                      [](Program& p, CB::WedmOpenGeomBuilder* b) { b->SetLeadOutPoint(p.Tag()); }),

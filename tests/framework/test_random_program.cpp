@@ -547,11 +547,11 @@ Object* MakeUdeParameterOption(Program& p)
 // The undo check compares what a library object keeps beyond its attributes, too.
 const bool g_keptText = mtest::random::SetKeptText(&merrow::glue::KeptText);
 
-// What an object and all it owns keep beyond their attributes, by class, one line each, sorted: a copy's must be its
-// original's right where it is made.
-std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
+// Each object the root owns at any depth (through owned references, and the lists that own their items), the root
+// first, each once.
+template <class F>
+void RandomProgramWalkOwned(const VORN::OM::Object* root, F f)
 {
-    std::vector<std::string> lines;
     std::set<tag_t> seen;
     std::vector<const VORN::OM::Object*> todo = {root};
     while (!todo.empty()) {
@@ -559,8 +559,7 @@ std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
         todo.pop_back();
         if (!o || !seen.insert(o->GetObjectTag()).second)
             continue;
-        if (std::string text = merrow::glue::KeptText(o); !text.empty())
-            lines.push_back(std::string(OM_ask_class_name(o->GetClassId())) + ": " + text);
+        f(o);
         for (const merrow::glue::OwnedAttribute& a : merrow::glue::OwnedAttributes(o->GetClassId())) {
             const char* at = reinterpret_cast<const char*>(o) + a.offset;
             if (!a.array) {
@@ -576,6 +575,17 @@ std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
             for (int i = 0, n = static_cast<const UICOMPJA_list*>(o)->count(); i < n; ++i)
                 todo.push_back(static_cast<const UICOMPJA_list*>(o)->element(i));
     }
+}
+
+// What an object and all it owns keep beyond their attributes, by class, one line each, sorted: a copy's must be its
+// original's right where it is made.
+std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
+{
+    std::vector<std::string> lines;
+    RandomProgramWalkOwned(root, [&](const VORN::OM::Object* o) {
+        if (std::string text = merrow::glue::KeptText(o); !text.empty())
+            lines.push_back(std::string(OM_ask_class_name(o->GetClassId())) + ": " + text);
+    });
     std::sort(lines.begin(), lines.end());
     std::string out;
     for (const std::string& line : lines)
@@ -583,6 +593,16 @@ std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
     return out;
 }
 const bool g_keptOfTree = mtest::random::SetKeptOfTree(&RandomProgramKeptOfTree);
+std::set<tag_t> RandomProgramOwnedOfTree(const VORN::OM::Object* root)
+{
+    std::set<tag_t> owned;
+    RandomProgramWalkOwned(root, [&](const VORN::OM::Object* o) {
+        if (o != root)
+            owned.insert(o->GetObjectTag());
+    });
+    return owned;
+}
+const bool g_ownedOfTree = mtest::random::SetOwnedOfTree(&RandomProgramOwnedOfTree);
 
 const bool g_roots = mtest::random::Register({
 #if MERROW_CARRIES(CamBuilder)

@@ -687,6 +687,25 @@ TEST(GeometryRows, NothingOutlivesTheGeometry)
     EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
+// A tag that names no live object is not selected into a new row: the row's collector holds the live ones only, and
+// with none live no row is made.
+TEST(GeometryRows, AnAppendedRowSelectsLiveEntitiesOnly)
+{
+    Rows f;
+    CB::Geometry* g = f.make();
+    const tag_t live = point(), gone = point();
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    std::vector<unsigned int> both = {gone, live};
+    CB::GeometrySet* row = g->AppendGeometrySet(g->GetSet(0), &both);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(geometrySetsEntitiesOf(row), std::vector<tag_t>{live});
+    const int objects = HOST_live_object_count();
+    std::vector<unsigned int> dead = {gone};
+    EXPECT_EQ(g->AppendGeometrySet(g->GetSet(0), &dead), nullptr);
+    EXPECT_EQ(HOST_live_object_count(), objects);
+    g->cascade_destroy();
+}
+
 TEST(GeometryRows, ARowLoggedForDeletionTakesItsOwnCollectorAlong)
 {
     Rows f;

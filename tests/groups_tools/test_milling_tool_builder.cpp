@@ -214,6 +214,52 @@ TEST_F(MillingToolTest, CommitWritesInOrder_LibraryLinkOfTheLibraryValuesOnly)
     b->destroy();
 }
 
+// A break found after the base wrote the catalogue number clears it in the same commit: the builder, a fresh builder
+// and the tool agree, and a second commit without an edit changes nothing.
+TEST_F(MillingToolTest, ABreakWithinTheCommitClearsTheStoredCatalogueNumber)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(CB::ProbeMillingTool*);
+        const char* catalogue; // after the commit
+    };
+    const Case cases[] = {
+        {"the direction changed",
+         [](CB::ProbeMillingTool* b) { b->SetTLDirection(CB::JA_MILLING_TOOL_BUILDER_tool_direction_types_counterclockwise); },
+         ""},
+        {"the diameter moved", [](CB::ProbeMillingTool* b) { b->GetTLDiameterBuilder()->SetValue(11); }, ""},
+        {"nothing the library defined changed", [](CB::ProbeMillingTool* b) { b->GetTLZOffsetBuilder()->SetValue(2); },
+         "C-1"},
+    };
+    auto catalogue = [](PARAM* t) {
+        char text[PARAM_STRING_BUFSIZE];
+        t->ask_string(1043, text);
+        return std::string(text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUTTER* t = Kind(f.tool("T"), false, false);
+        HOST_set_library_tool(t, true);
+        t->set_string(1067, "L1");
+        t->set_string(1043, "C-1");
+        t->set_int(1042, 1);
+        t->set_real(1000, 10);
+        CB::ProbeMillingTool* b = Create(t);
+        b->SetSkipValidationOnCommit(true);
+        c.edit(b);
+        b->commit();
+        EXPECT_EQ(catalogue(t), c.catalogue);
+        EXPECT_EQ(std::string(b->GetTLCtlgNum()), c.catalogue);
+        CB::ProbeMillingTool* fresh = Create(t);
+        EXPECT_EQ(std::string(fresh->GetTLCtlgNum()), c.catalogue);
+        fresh->destroy();
+        const Lines again = Fixture::journal_of([&] { b->commit(); });
+        EXPECT_FALSE(MillingToolBuilderMentions(again, "CUTTER_remove_libref"));
+        EXPECT_EQ(catalogue(t), c.catalogue);
+        b->destroy();
+    }
+}
+
 TEST_F(MillingToolTest, LibraryValuesBreakTheLinkWhenChanged)
 {
     for (int item : {1017, 1000, 1001, 1002, 1003, 1012, 1013, 1014, 7358, 7359, 7360, 6125, 224, 6108, 430}) {

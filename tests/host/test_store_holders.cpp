@@ -6,6 +6,7 @@
 #include "corvane/geomstore.hpp"
 #include "hambry/cmem.hpp"
 #include "corvane/param.hpp"
+#include "ferlow/select.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
@@ -63,6 +64,26 @@ std::vector<StoreHoldersCase> StoreHoldersCases()
              std::vector<tag_t> members;
              static_cast<SC_collector*>(s.holder)->ask_members(members);
              return members.empty() ? NULL_TAG : members.front();
+         }, false},
+        {"a selection's objects",
+         [](StoreHoldersScene& s, tag_t t) -> VORN::OM::Object* {
+             if (!s.holder)
+                 s.holder = SELECT_OBJECT_listFactory::Create(nullptr, false);
+             auto* selection = static_cast<SELECT_OBJECT_list*>(s.holder);
+             if (t) {
+                 // Another object selected first, then dropped: the shift is a store of its own.
+                 const tag_t other = HOST_create_point(0, 0, 0);
+                 const tag_t both[] = {other, t};
+                 selection->add_object_tags(2, both);
+                 selection->remove_object_tag(other);
+             } else {
+                 selection->clear();
+             }
+             return s.holder;
+         },
+         [](StoreHoldersScene& s) {
+             const auto* selection = static_cast<SELECT_OBJECT_list*>(s.holder);
+             return selection->count() ? selection->m_objects[0] : NULL_TAG;
          }, false},
         {"a clearance object's plane, a tag attribute",
          [](StoreHoldersScene& s, tag_t t) -> VORN::OM::Object* {
@@ -161,4 +182,18 @@ TEST(StoreHolders, EveryStoreRefusesADeadTagAndKeepsWhatItHeld)
         c.store(s, dead);
         EXPECT_EQ(c.held(s), dead);
     }
+}
+
+// A scalar made over an object (a face it was measured on) holds it from its creation on.
+TEST(StoreHolders, AScalarHoldsTheObjectItWasMadeOver)
+{
+    mtest::Fixture f;
+    const int any = OM_ask_class_id("VORN::OM::Object");
+    const tag_t face = HOST_create_plane({0, 0, 1}, {0, 0, 1});
+    VORN::OM::Object* object = TAG_ask_pointer_of_tag(face);
+    EXPECT_EQ(OM_count_referencing_top_objects(object, any), 0);
+    const tag_t scalar = SCALAR_create_double(2.5, face, 1, 0);
+    EXPECT_EQ(OM_count_referencing_top_objects(object, any), 1);
+    OM_delete_object(TAG_ask_pointer_of_tag(scalar));
+    EXPECT_EQ(OM_count_referencing_top_objects(object, any), 0);
 }

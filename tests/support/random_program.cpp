@@ -23,6 +23,7 @@
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/update.hpp"
+#include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
@@ -130,13 +131,21 @@ void SayWhereWeDied()
 #endif
 
 bool IsCommit(const Call* c);
+bool IsEdit(const Call* c);
+const Call* CommitCall(const std::vector<const Call*>& calls);
 struct KnownDifference;
 const KnownDifference* KnownToDiffer(int classId);
+// For the reach: a call of a builder of the calling class drew a tag (classId 0) or a live object of the class; a
+// builder class with a commit call and this many edits was met.
+void AskedFor(const Call* call, int classId);
+void Met(int classId, const std::vector<const Call*>& calls);
+void EditRun(const Call* call);
 
 bool IsA(const VORN::OM::Object* o, int classId)
 {
     return o && classId > 0 && VORN::OM::IsSubClass(o->GetClassId(), classId);
 }
+
 
 // Event definitions of the tree's postprocessor: one with a parameter of every type.
 std::vector<MOM_POST_event_def> EventDefs()
@@ -192,7 +201,17 @@ const std::vector<Kind>& Registered() { return Kinds(); }
 namespace {
 std::string (*g_keptText)(const VORN::OM::Object*) = nullptr;
 std::string (*g_keptOfTree)(const VORN::OM::Object*) = nullptr;
+std::set<tag_t> (*g_ownedOfTree)(const VORN::OM::Object*) = nullptr;
+
+// What the object owns at any depth: what its dialog commits and destroys with it.
+std::set<tag_t> OwnedBy(const VORN::OM::Object* root) { return g_ownedOfTree ? g_ownedOfTree(root) : std::set<tag_t>{}; }
 } // namespace
+
+bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*))
+{
+    g_ownedOfTree = owned;
+    return true;
+}
 
 bool SetKeptText(std::string (*text)(const VORN::OM::Object*))
 {
@@ -410,11 +429,12 @@ tag_t Program::Tag()
     ++m_untaped;
     tag_t tag = AnyTag();
     --m_untaped;
-    // A hand-over gives its object to the first draw of a tag.
-    if (m_handOver && !m_handedOver) {
-        tag = m_handOver;
-        m_handedOver = true;
+    if (m_calling) {
+        AskedFor(m_callingCall, 0);
+        m_callAsks[m_callingCall].insert(0);
     }
+    // A hand-over gives one of its objects to the first draw of a tag.
+    HandOver(0, tag);
     return static_cast<tag_t>(Taped(tag));
 }
 
@@ -469,13 +489,30 @@ Object* Program::Live(int classId)
     ++m_untaped;
     Object* found = AnyLive(classId);
     --m_untaped;
-    if (m_handOver && !m_handedOver)
-        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(m_handOver); IsA(o, classId) && o->AsMethodicObject()) {
-            found = o->AsMethodicObject();
-            m_handedOver = true;
-        }
+    if (m_calling) {
+        AskedFor(m_callingCall, classId);
+        m_callAsks[m_callingCall].insert(classId);
+    }
+    if (tag_t handed = NULL_TAG; HandOver(classId, handed))
+        found = TAG_ask_pointer_of_tag(handed)->AsMethodicObject();
     Taped(found ? found->GetObjectTag() : NULL_TAG);
     return found;
+}
+
+bool Program::HandOver(int classId, tag_t& handed)
+{
+    if (m_handOffers.empty() || m_handedOver)
+        return false;
+    std::vector<tag_t> fit;
+    for (const auto& offer : m_handOffers)
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(offer.second);
+            o && o->AsMethodicObject() && (!classId || IsA(o, classId)))
+            fit.push_back(offer.second);
+    if (fit.empty())
+        return false;
+    handed = m_handOver = fit[static_cast<std::size_t>(m_dialogRng() % fit.size())];
+    m_handedOver = true;
+    return true;
 }
 
 Object* Program::AnyLive(int classId)
@@ -509,9 +546,11 @@ tag_t TreeTag(Program& p)
     return param && p.Chance(70) ? param->GetObjectTag() : odd[p.Pick(3)];
 }
 
-// The items that hold smart objects (9003 is the tree's own list of points) and what they hold.
-enum class Geometry { None, Point, Direction, Plane, Points, Clearance };
-Geometry GeometryOf(int index)
+// The items that hold smart objects (9003 is the tree's own list of points) and the kinds each takes: the tree writes
+// one of them at random, now and then one of another kind.
+enum class Geometry { None, Point, Direction, Plane, XForm, System, Collector, Points, Clearance };
+constexpr int kTagGeometries = 6; // Point to Collector: what a tag item can take
+std::vector<Geometry> GeometriesOf(int index)
 {
     switch (index) {
     case 1203:
@@ -528,7 +567,27 @@ Geometry GeometryOf(int index)
     case 2565:
     case 2576:
     case 2581:
-    case 2843: return Geometry::Point;
+    case 2843:
+    case 2940:
+    case 2586:
+    case 2917: // drilling and turning stop, start and end points
+    case 2970:
+    case 2973:
+    case 519: // local returns, teach-mode and engage/retract points
+    case 2723:
+    case 1207:
+    case 1210:
+    case 3504:
+    case 3515:
+    case 3524:
+    case 3534:
+    case 3543:
+    case 3553:
+    case 3604:
+    case 3614:
+    case 3624:
+    case 4305:
+    case 7110: return {Geometry::Point};
     case 200:
     case 1202:
     case 6104:
@@ -542,14 +601,30 @@ Geometry GeometryOf(int index)
     case 2583:
     case 3809:
     case 2836: // the turning cut angle's direction
-    case 3813: return Geometry::Direction;
+    case 3813:
+    case 1213: // projection vector, tool axis object, axis of rotation
+    case 3010:
+    case 7109:
+    case 7419:
+    case 4306: return {Geometry::Direction};
     case 1200: // the clearance plane of an orientation group
     case 1201:
-    case 6117: return Geometry::Plane;
+    case 6117:
+    case 134: // the divide clearance plane, the floor, the work planes
+    case 3007:
+    case 63:
+    case 2012: return {Geometry::Plane, Geometry::XForm};
+    case 856: // drilling surfaces and cut faces: a plane, or faces a collector gathers
+    case 857: return {Geometry::Plane, Geometry::XForm, Geometry::Collector};
+    case 1787:
+    case 1797: return {Geometry::Collector};
+    case 59: // machine, reference and bounding-block coordinate systems
+    case 60:
+    case 7387: return {Geometry::System, Geometry::XForm};
     case 6112:
-    case 9003: return Geometry::Points;
-    case 6113: return Geometry::Clearance;
-    default: return Geometry::None;
+    case 9003: return {Geometry::Points};
+    case 6113: return {Geometry::Clearance};
+    default: return {};
     }
 }
 
@@ -565,19 +640,36 @@ std::array<double, 3> Axis(Program& p)
     return p.Chance(70) ? axes[p.Pick(5)] : Coordinates(p);
 }
 
-// A new smart object of the kind (a plane item holds an XForm now and then), now and then of another kind.
-// A builder may write its own over it: it stays the caller's.
+// A new smart object of the kind, now and then of another kind a tag item takes. A builder may write its own over it:
+// it stays the caller's.
 tag_t NewGeometry(Program& p, Geometry kind)
 {
+    if (kind == Geometry::Points)
+        kind = Geometry::Point;
     if (p.Chance(10))
-        kind = static_cast<Geometry>(1 + p.Pick(3));
+        kind = static_cast<Geometry>(1 + p.Pick(kTagGeometries));
     tag_t made;
     switch (kind) {
     case Geometry::Direction: made = HOST_create_direction(Coordinates(p), Axis(p)); break;
-    case Geometry::Plane:
-        made = p.Chance(80) ? HOST_create_plane(Coordinates(p), Axis(p))
-                            : HOST_create_xform(Coordinates(p), Axis(p), Axis(p));
+    case Geometry::Plane: made = HOST_create_plane(Coordinates(p), Axis(p)); break;
+    case Geometry::XForm: made = HOST_create_xform(Coordinates(p), Axis(p), Axis(p)); break;
+    case Geometry::System: {
+        static const std::array<double, 3> frames[][2] = {
+            {{1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}}, {{1, 0, 0}, {0, 0, -1}}};
+        const auto& frame = frames[p.Pick(4)];
+        made = HOST_create_csys(Coordinates(p), frame[0], frame[1]);
         break;
+    }
+    case Geometry::Collector: {
+        std::vector<tag_t> members;
+        for (int n = p.Pick(3); n > 0; --n) {
+            std::array<double, 3> at = Coordinates(p);
+            members.push_back(HOST_create_point(at[0], at[1], at[2]));
+            p.TakeOver(TAG_ask_pointer_of_tag(members.back())->AsTaggedObject());
+        }
+        made = HOST_create_collector(members)->GetObjectTag();
+        break;
+    }
     default: {
         std::array<double, 3> at = Coordinates(p);
         made = HOST_create_point(at[0], at[1], at[2]);
@@ -681,8 +773,8 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
 {
     param_index_att_s att;
     PARAM_ask_att_by_index(index, &att);
-    if (Geometry kind = GeometryOf(index); kind != Geometry::None && p.Chance(90))
-        return WriteGeometry(p, object, index, kind);
+    if (const std::vector<Geometry> kinds = GeometriesOf(index); !kinds.empty() && p.Chance(90))
+        return WriteGeometry(p, object, index, kinds[static_cast<std::size_t>(p.Pick(static_cast<int>(kinds.size())))]);
     auto number = [&] { return p.Chance(85) ? p.Pick(20000) / 1000.0 : p.Double(); };
     switch (att.type) {
     case PARAM_TYPE_LOGICAL: object->set_logical(index, p.Bool()); break;
@@ -1080,6 +1172,8 @@ const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
                 if (k.answers)
                     it->second.answering.push_back(&k);
             }
+    if (added && it->second.builder && CommitCall(it->second.calls))
+        Met(object->GetClassId(), it->second.calls);
     return it->second;
 }
 
@@ -1168,7 +1262,13 @@ void Program::StepCall()
         const bool failDead = HOST_dead_tag_writes_fail();
         if (KnownToDiffer(b->GetClassId()))
             HOST_fail_dead_tag_writes(false);
+        m_calling = b->GetClassId();
+        m_callingCall = c;
+        if (IsEdit(c))
+            EditRun(c);
         Guarded(m_doing, [&] { c->run(*this, b); });
+        m_calling = 0;
+        m_callingCall = nullptr;
         HOST_fail_dead_tag_writes(failDead);
     }
 }
@@ -1512,14 +1612,59 @@ enum { kCheckCopy, kCheckCommit, kCheckApplyTwice, kCheckHandOver, kChecks };
 const char* const kCheckNames[kChecks] = {"copy-checked", "commit-checked", "applied twice", "handed over"};
 struct Reach {
     long count[kChecks] = {};
+    long picked[kChecks] = {};  // taken for the check
+    long applyRaised = 0;       // applied twice, its first commit raising
+    long handOverOffered = 0;   // handed over with objects offered
+    std::vector<const Call*> edits; // its edit calls, once met
+    bool met = false;               // a builder of the class with a commit call was met, or a row makes one
+    bool builderMet = false;        // the former
 };
+// What each call drew when it ran, over every seed this process ran: a tag (any object) or live objects of classes.
+struct CallSeen {
+    long runs = 0;
+    bool drawsTag = false;
+    std::set<int> drawsLive;
+};
+std::unordered_map<const Call*, CallSeen>& Seen()
+{
+    static std::unordered_map<const Call*, CallSeen> seen;
+    return seen;
+}
 // Over every seed this process ran, by class name: a class met with a commit call has an entry.
 std::map<std::string, Reach>& ReachByClass()
 {
     static std::map<std::string, Reach> reach;
     return reach;
 }
-void Reached(int classId, int check) { ++ReachByClass()[std::string(ShortName(OM_ask_class_name(classId)))].count[check]; }
+Reach& ReachOf(int classId)
+{
+    // By class id first: asked at every draw of a tag.
+    static std::unordered_map<int, Reach*> byId;
+    Reach*& r = byId[classId];
+    if (!r)
+        r = &ReachByClass()[std::string(ShortName(OM_ask_class_name(classId)))];
+    return *r;
+}
+void Reached(int classId, int check) { ++ReachOf(classId).count[check]; }
+void Picked(int classId, int check) { ++ReachOf(classId).picked[check]; }
+void EditRun(const Call* call) { ++Seen()[call].runs; }
+void Met(int classId, const std::vector<const Call*>& calls)
+{
+    Reach& r = ReachOf(classId);
+    r.met = r.builderMet = true;
+    r.edits.clear();
+    for (const Call* c : calls)
+        if (IsEdit(c))
+            r.edits.push_back(c);
+}
+void AskedFor(const Call* call, int classId)
+{
+    CallSeen& seen = Seen()[call];
+    if (classId)
+        seen.drawsLive.insert(classId);
+    else
+        seen.drawsTag = true;
+}
 
 // One in this many steps is followed by the check.
 constexpr unsigned kCheckEvery = 20;
@@ -1618,9 +1763,33 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
 
 void Program::StepCheckCopy()
 {
-    auto [b, commit] = PickForCheck(kCheckCopy, m_checkRng);
-    if (!b)
+    const Kind* toMake = nullptr;
+    auto [b, commit] = PickForCheck(kCheckCopy, m_checkRng, &toMake);
+    if (b)
+        return CheckCopyOf(b, commit);
+    if (!toMake)
         return;
+    // A builder of the class aimed at, made for the check under a mark of its own that takes it back.
+    m_doing = std::string("copy check of a new ") + toMake->name + " at step " + std::to_string(m_step);
+    Update();
+    if (m_failed)
+        return;
+    UnderCheckMark(m_doing, [&](std::size_t) {
+        auto [made, call] = MakeForCheck(toMake);
+        if (made) {
+            ++m_checked[kCheckCopy][made->GetClassId()];
+            Picked(made->GetClassId(), kCheckCopy);
+        } else {
+            // A row that cannot make its class alone (a base its owners make): the check takes what is there.
+            std::tie(made, call) = PickLeast(kCheckCopy, m_checkRng);
+        }
+        if (made)
+            CheckCopyOf(made, call);
+    });
+}
+
+void Program::CheckCopyOf(Object* b, const Call* commit)
+{
     // The program goes on as if the check had not run: its draws, and the tags it knows.
     const std::mt19937_64 draws = m_rng;
     const std::size_t seen = m_seen.size();
@@ -1777,10 +1946,12 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
     {"MillCutParameters", "audit", "an object a store still names goes with its destroy or commit (seeds 126)"},
     {"MillMethodBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 103)"},
     {"MillOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 123)"},
+    {"MillUserDefinedBuilder", "apply twice", "a commit without an edit after a commit rewrites its feeds' first cut feed's mode (item 18), as FeedsBuilder's (seeds 156)"},
     {"MultiBladeBaseGeometry", "audit", "an object a store still names goes with its destroy or commit (seeds 78, 109)"},
     {"MultiBladeSplittersGeometry", "apply twice", "a commit without an edit stores its geometry again as new items of the same content (seeds 21)"},
     {"MultiDepthCut", "audit", "an object a store still names goes with its destroy or commit (seeds 3)"},
     {"NCFeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 94)"},
+    {"NCFeatureGeomBuilder", "apply twice", "a commit without an edit stores its geometry again as new items of the same content (seeds 73 of merrow_older)"},
     {"NcmAvoidancePointBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
     {"NcmEngRetPlane", "hand-over", "given another dialog's direction, it commits none once that dialog is cancelled (seeds 214)"},
     {"NcmPlanarBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 211)"},
@@ -2041,6 +2212,10 @@ bool IsEdit(const Call* c)
 // One in this many steps is followed by each check of a user's dialogs.
 constexpr unsigned kApplyTwiceEvery = 80;
 constexpr unsigned kHandOverEvery = 80;
+// The taker's setters a hand-over tries at most until one takes an object offered.
+constexpr std::size_t kHandOverTries = 12;
+// An edit run this often without drawing a tag or an object offered is taken to draw none.
+constexpr long kRunsToKnow = 3;
 
 } // namespace
 
@@ -2054,27 +2229,95 @@ void Program::DialogFinding(int classId, const char* check, const std::string& w
         Surveyed().emplace(name, check);
 }
 
-std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64& rng)
+namespace {
+// The kinds a row makes whose class has a commit call, by name: the classes the checks aim at.
+const std::vector<const Kind*>& Makers()
 {
-    std::map<int, std::vector<std::pair<Object*, const Call*>>> byClass;
+    static const std::vector<const Kind*> makers = [] {
+        std::vector<const Kind*> list;
+        for (const Kind& k : Kinds()) {
+            if (!k.create || *k.classId <= 0)
+                continue;
+            for (const Kind& base : Kinds())
+                if (*base.classId > 0 && VORN::OM::IsSubClass(*k.classId, *base.classId) &&
+                    std::any_of(base.calls.begin(), base.calls.end(), [](const Call& c) { return IsCommit(&c); })) {
+                    list.push_back(&k);
+                    break;
+                }
+        }
+        return list;
+    }();
+    return makers;
+}
+// How many runs of a check in a program aim at a class, and over how many seeds CI's aims spread: run j of seed s aims
+// at maker (s - 1) * kTargetedRuns + j, so that CI's seeds aim at every maker of up to 480.
+constexpr int kTargetedRuns = 2;
+constexpr std::uint64_t kCiSeeds = 240;
+} // namespace
+
+std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64& rng, const Kind** toMake)
+{
+    BuildersByClass byClass;
     for (Object* b : Builders())
         if (const Call* c = CommitCall(ClassOf(b).calls))
             byClass[b->GetClassId()].emplace_back(b, c);
+    const int run = m_checkRuns[which]++;
+    if (const std::vector<const Kind*>& makers = Makers(); run < kTargetedRuns && !makers.empty()) {
+        const std::uint64_t aim = ((m_seed - 1) % kCiSeeds) * kTargetedRuns + static_cast<std::uint64_t>(run) +
+                                  static_cast<std::uint64_t>(which) * 97;
+        const Kind* target = makers[static_cast<std::size_t>(aim % makers.size())];
+        if (m_trace)
+            std::fprintf(stderr, "  %s aims at %s\n", kCheckNames[which], target->name);
+        if (auto it = byClass.find(*target->classId); it != byClass.end()) {
+            ++m_checked[which][it->first];
+            Picked(it->first, which);
+            return it->second[static_cast<std::size_t>(rng() % it->second.size())];
+        }
+        if (toMake) {
+            *toMake = target;
+            return {nullptr, nullptr};
+        }
+    }
+    return PickLeast(which, rng, byClass);
+}
+
+std::pair<Object*, const Call*> Program::PickLeast(int which, std::mt19937_64& rng, BuildersByClass byClass)
+{
+    if (byClass.empty()) {
+        for (Object* b : Builders())
+            if (const Call* c = CommitCall(ClassOf(b).calls))
+                byClass[b->GetClassId()].emplace_back(b, c);
+    }
     if (byClass.empty())
         return {nullptr, nullptr};
     int least = INT_MAX;
-    for (const auto& [id, builders] : byClass) {
-        ReachByClass().try_emplace(std::string(ShortName(OM_ask_class_name(id))));
+    for (const auto& [id, builders] : byClass)
         least = std::min(least, m_checked[which][id]);
-    }
     std::vector<int> classes;
     for (const auto& [id, builders] : byClass)
         if (m_checked[which][id] == least)
             classes.push_back(id);
     const int id = classes[static_cast<std::size_t>(rng() % classes.size())];
     ++m_checked[which][id];
+    Picked(id, which);
     const auto& builders = byClass[id];
     return builders[static_cast<std::size_t>(rng() % builders.size())];
+}
+
+std::pair<Object*, const Call*> Program::MakeForCheck(const Kind* kind)
+{
+    // A few tries: a row's draws may give its factory what it refuses.
+    for (int tries = 0; tries < 3 && !m_failed; ++tries) {
+        m_doing = std::string("create ") + kind->name + " for a check";
+        Object* made = nullptr;
+        Guarded(m_doing, [&] { made = kind->create(*this); });
+        if (!made || m_failed || TAG_ask_pointer_of_tag(made->GetObjectTag()) != made)
+            continue;
+        if (const Call* c = CommitCall(ClassOf(made).calls))
+            return {made, c};
+        return {nullptr, nullptr};
+    }
+    return {nullptr, nullptr};
 }
 
 void Program::CompareKept(Object* original, Object* copy, const std::string& where)
@@ -2111,6 +2354,7 @@ void Program::UnderCheckMark(const std::string& where, F&& check)
     check(mark);
     m_rng = draws;
     m_handOver = NULL_TAG;
+    m_handOffers.clear();
     if (m_failed)
         return;
     m_doing = where + ": undo";
@@ -2283,7 +2527,8 @@ void Program::CommitWithoutEditChangesNothing(Object* b, const Call* c, const st
 {
     const std::vector<std::pair<tag_t, std::string>> before = StoredState();
     m_doing = where + ": commit again without an edit";
-    RunCommit(b, c, nullptr);
+    CommitRecord again;
+    RunCommit(b, c, &again);
     if (m_failed || TAG_ask_pointer_of_tag(b->GetObjectTag()) != b)
         return;
     Update();
@@ -2305,29 +2550,57 @@ void Program::CommitWithoutEditChangesNothing(Object* b, const Call* c, const st
             ++x, ++y;
         }
     }
-    if (!differs.empty())
-        DialogFinding(b->GetClassId(), "apply twice", where + ": a commit without an edit after a commit changed what is stored: " + differs);
+    if (differs.empty())
+        return;
+    // The writes of that commit, to find the one that changed it.
+    std::string wrote;
+    for (std::size_t i = 0; i < again.writes.size() && i < 40; ++i)
+        wrote += "\n      " + again.writes[i].Line();
+    if (again.writes.size() > 40)
+        wrote += "\n      ... (" + std::to_string(again.writes.size()) + " in all)";
+    DialogFinding(b->GetClassId(), "apply twice",
+                  where + ": a commit without an edit after a commit changed what is stored: " + differs +
+                      "\n    the commit wrote:" + wrote);
 }
 
 void Program::StepApplyTwice()
 {
-    auto [b, commit] = PickForCheck(kCheckApplyTwice, m_dialogRng);
-    if (!b)
+    const Kind* toMake = nullptr;
+    const auto [picked, pickedCommit] = PickForCheck(kCheckApplyTwice, m_dialogRng, &toMake);
+    if (!picked && !toMake)
         return;
-    const tag_t tag = b->GetObjectTag();
-    const int classId = b->GetClassId();
-    const std::string where = std::string("apply twice of ") + OM_ask_class_name(classId) + " " + std::to_string(tag) +
-                              " at step " + std::to_string(m_step);
+    std::string where = std::string("apply twice of ") +
+                        (picked ? OM_ask_class_name(picked->GetClassId()) + std::string(" ") +
+                                      std::to_string(picked->GetObjectTag())
+                                : std::string("a new ") + toMake->name) +
+                        " at step " + std::to_string(m_step);
     m_doing = where;
     Update();
-    if (m_failed || TAG_ask_pointer_of_tag(tag) != b)
+    if (m_failed || (picked && TAG_ask_pointer_of_tag(picked->GetObjectTag()) != picked))
         return;
-    std::vector<const Call*> edits;
-    for (const Call* c : ClassOf(b).calls)
-        if (IsEdit(c))
-            edits.push_back(c);
-    const Call* c = commit;
     UnderCheckMark(where, [&](std::size_t) {
+        Object* b = picked;
+        const Call* c = pickedCommit;
+        if (!b) {
+            std::tie(b, c) = MakeForCheck(toMake);
+            if (b) {
+                ++m_checked[kCheckApplyTwice][b->GetClassId()];
+                Picked(b->GetClassId(), kCheckApplyTwice);
+            } else {
+                std::tie(b, c) = PickLeast(kCheckApplyTwice, m_dialogRng);
+                if (!b)
+                    return;
+            }
+            where = std::string("apply twice of ") + OM_ask_class_name(b->GetClassId()) + " " +
+                    std::to_string(b->GetObjectTag()) + (picked ? "" : " (a check's)") + " at step " +
+                    std::to_string(m_step);
+        }
+        const tag_t tag = b->GetObjectTag();
+        const int classId = b->GetClassId();
+        std::vector<const Call*> edits;
+        for (const Call* e : ClassOf(b).calls)
+            if (IsEdit(e))
+                edits.push_back(e);
         std::vector<tag_t> live = HOST_live_tags();
         const std::set<tag_t> before(live.begin(), live.end());
         const Call* edit = edits.empty() ? nullptr : edits[static_cast<std::size_t>(m_dialogRng() % edits.size())];
@@ -2350,6 +2623,8 @@ void Program::StepApplyTwice()
                 RunCommit(b, c, &record);
                 raised = record.outcome.rfind("raised", 0) == 0;
             }
+            if (raised && round == 0)
+                ++ReachOf(classId).applyRaised;
             if (!alive() || raised)
                 return;
             Update();
@@ -2379,57 +2654,129 @@ void Program::StepApplyTwice()
 
 void Program::StepHandOver()
 {
-    // The maker: a builder that names an object of the part (a point, a direction, a plane, a coordinate system, a
-    // collector, an entity), not a builder nor a parameter set.
+    const Kind* toMake = nullptr;
+    auto [taker, commitCall] = PickForCheck(kCheckHandOver, m_dialogRng, &toMake);
+    if (!taker && !toMake)
+        return;
+    tag_t takerTag = taker ? taker->GetObjectTag() : NULL_TAG;
+    int takerClass = taker ? taker->GetClassId() : 0;
+    m_doing = std::string("hand-over to ") +
+              (taker ? OM_ask_class_name(takerClass) + std::string(" ") + std::to_string(takerTag)
+                     : std::string("a new ") + toMake->name) +
+              " at step " + std::to_string(m_step);
+    Update();
+    if (m_failed || (taker && TAG_ask_pointer_of_tag(takerTag) != taker))
+        return;
+    // The makers: other builders that name an object of the part (a point, a direction, a plane, a coordinate system,
+    // a collector, an entity), not a builder nor a parameter set. Each is offered to the taker's setters, which take
+    // the first that fits what they draw.
     std::vector<std::pair<Object*, tag_t>> offers;
-    const std::vector<Object*> builders = Builders();
-    for (Object* m : builders)
-        for (const HOST_Attribute& a : HOST_attributes(m))
-            for (tag_t t : a.tags)
-                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
-                    o && (IsA(o, SO::ClassId) || IsA(o, SC_collector::ClassId) || IsA(o, PATH_entity::ClassId)) &&
-                    o->AsMethodicObject())
-                    offers.emplace_back(m, t);
+    for (Object* m : Builders())
+        if (m != taker)
+            for (const HOST_Attribute& a : HOST_attributes(m))
+                for (tag_t t : a.tags)
+                    if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+                        o && (IsA(o, SO::ClassId) || IsA(o, SC_collector::ClassId) || IsA(o, PATH_entity::ClassId)) &&
+                        o->AsMethodicObject())
+                        offers.emplace_back(m, t);
     if (offers.empty())
         return;
-    auto [maker, t] = offers[static_cast<std::size_t>(m_dialogRng() % offers.size())];
-    auto [taker, commit] = PickForCheck(kCheckHandOver, m_dialogRng);
-    if (!taker || taker == maker)
-        return;
-    std::vector<const Call*> edits;
-    for (const Call* c : ClassOf(taker).calls)
-        if (IsEdit(c))
-            edits.push_back(c);
-    if (edits.empty())
-        return;
-    const tag_t makerTag = maker->GetObjectTag(), takerTag = taker->GetObjectTag();
-    const int takerClass = taker->GetClassId();
-    const std::string where = std::string("hand-over of ") + OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId()) +
-                              " " + std::to_string(t) + " from " + OM_ask_class_name(maker->GetClassId()) + " " +
-                              std::to_string(makerTag) + " to " + OM_ask_class_name(takerClass) + " " +
-                              std::to_string(takerTag) + " at step " + std::to_string(m_step);
-    m_doing = where;
-    Update();
-    if (m_failed || TAG_ask_pointer_of_tag(makerTag) != maker || TAG_ask_pointer_of_tag(takerTag) != taker)
-        return;
-    const Call* commitCall = commit;
-    UnderCheckMark(where, [&](std::size_t) {
-        // The taker's setters, tried until one takes the object.
-        m_handOver = t;
+    std::vector<tag_t> makerTags;
+    for (const auto& offer : offers)
+        makerTags.push_back(offer.first->GetObjectTag());
+    UnderCheckMark(m_doing, [&](std::size_t) {
+        if (!taker) {
+            std::tie(taker, commitCall) = MakeForCheck(toMake);
+            if (taker) {
+                ++m_checked[kCheckHandOver][taker->GetClassId()];
+                Picked(taker->GetClassId(), kCheckHandOver);
+            } else {
+                std::tie(taker, commitCall) = PickLeast(kCheckHandOver, m_dialogRng);
+                if (!taker)
+                    return;
+                // Its own objects are no offers.
+                for (std::size_t i = offers.size(); i-- > 0;)
+                    if (makerTags[i] == taker->GetObjectTag()) {
+                        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+                        makerTags.erase(makerTags.begin() + static_cast<std::ptrdiff_t>(i));
+                    }
+                if (offers.empty())
+                    return;
+            }
+            takerTag = taker->GetObjectTag();
+            takerClass = taker->GetClassId();
+        }
+        // What the taker owns is its own dialog, committed and destroyed with it: no other dialog's maker.
+        const std::set<tag_t> own = OwnedBy(taker);
+        for (std::size_t i = offers.size(); i-- > 0;)
+            if (own.count(makerTags[i])) {
+                offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+                makerTags.erase(makerTags.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        if (offers.empty())
+            return;
+        std::vector<const Call*> edits;
+        for (const Call* c : ClassOf(taker).calls)
+            if (IsEdit(c))
+                edits.push_back(c);
+        if (edits.empty())
+            return;
+        ++ReachOf(takerClass).handOverOffered;
+        // The setters this program saw draw a tag or an object of a kind offered go first, the rest after, each in a
+        // random order.
+        auto takes = [&](const Call* c) {
+            auto it = m_callAsks.find(c);
+            if (it == m_callAsks.end())
+                return false;
+            for (int asked : it->second)
+                for (const auto& offer : offers)
+                    if (!asked || IsA(TAG_ask_pointer_of_tag(offer.second), asked))
+                        return true;
+            return false;
+        };
+        for (std::size_t i = edits.size(); i > 1; --i)
+            std::swap(edits[i - 1], edits[static_cast<std::size_t>(m_dialogRng() % i)]);
+        std::stable_partition(edits.begin(), edits.end(), takes);
+        // The taker's setters, tried until one takes an object offered.
+        m_handOffers = offers;
+        m_handOver = NULL_TAG;
         m_handedOver = false;
         const Call* took = nullptr;
-        for (int tries = 0; tries < 4 && !m_handedOver && !m_failed; ++tries) {
-            const Call* c = edits[static_cast<std::size_t>(m_dialogRng() % edits.size())];
-            m_doing = where + ": " + c->name;
+        for (std::size_t tries = 0; tries < std::min<std::size_t>(edits.size(), kHandOverTries) && !m_handedOver &&
+                                    !m_failed;
+             ++tries) {
+            const Call* c = edits[tries];
+            m_doing = std::string("hand-over to ") + OM_ask_class_name(takerClass) + " " + std::to_string(takerTag) +
+                      " at step " + std::to_string(m_step) + ": " + c->name;
+            m_calling = takerClass;
+            m_callingCall = c;
+            EditRun(c);
             Guarded(m_doing, [&] { c->run(*this, taker); });
+            m_calling = 0;
+            m_callingCall = nullptr;
             if (m_handedOver)
                 took = c;
-            if (TAG_ask_pointer_of_tag(takerTag) != taker || TAG_ask_pointer_of_tag(makerTag) != maker)
+            if (TAG_ask_pointer_of_tag(takerTag) != taker)
                 return;
         }
+        m_handOffers.clear();
+        const tag_t t = m_handOver;
         m_handOver = NULL_TAG;
         if (!took || m_failed)
             return;
+        // The maker, by its tag: the taker's edits may have destroyed it.
+        Object* maker = nullptr;
+        for (std::size_t i = 0; i < offers.size() && !maker; ++i)
+            if (VORN::OM::Object* m = TAG_ask_pointer_of_tag(makerTags[i]); offers[i].second == t && m)
+                maker = m->AsMethodicObject();
+        if (!maker || !TAG_ask_pointer_of_tag(t))
+            return;
+        const tag_t makerTag = maker->GetObjectTag();
+        const std::string where = std::string("hand-over of ") +
+                                  OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId()) + " " + std::to_string(t) +
+                                  " from " + OM_ask_class_name(maker->GetClassId()) + " " + std::to_string(makerTag) +
+                                  " to " + OM_ask_class_name(takerClass) + " " + std::to_string(takerTag) + " at step " +
+                                  std::to_string(m_step);
         Update();
         if (m_failed || TAG_ask_pointer_of_tag(takerTag) != taker || TAG_ask_pointer_of_tag(makerTag) != maker)
             return;
@@ -2675,23 +3022,86 @@ void Program::Acted(Object* b, const char* what)
 
 void PrintReach()
 {
-    if (ReachByClass().empty())
-        return;
+    // Every class a row makes with a commit call counts, met or not.
+    for (const Kind& k : Kinds()) {
+        if (!k.create || *k.classId <= 0)
+            continue;
+        for (const Kind& base : Kinds())
+            if (*base.classId > 0 && VORN::OM::IsSubClass(*k.classId, *base.classId) &&
+                std::any_of(base.calls.begin(), base.calls.end(), [](const Call& c) { return IsCommit(&c); }))
+                ReachOf(*k.classId).met = true;
+    }
     const char* all = std::getenv("MERROW_RANDOM_REACH");
     const bool each = all && *all && *all != '0';
-    std::string never[kChecks];
+    // What a hand-over offers: an object of one of these (the taker's setter takes it through a draw of a tag or of a
+    // live object of its class).
+    auto offered = [](int classId) {
+        return VORN::OM::IsSubClass(classId, SO::ClassId) || VORN::OM::IsSubClass(classId, SC_collector::ClassId) ||
+               VORN::OM::IsSubClass(classId, PATH_entity::ClassId) || VORN::OM::IsSubClass(SO::ClassId, classId) ||
+               VORN::OM::IsSubClass(SC_collector::ClassId, classId) || VORN::OM::IsSubClass(PATH_entity::ClassId, classId);
+    };
+    std::string never[kChecks], raising, noTaker;
+    long met = 0;
     for (const auto& [name, reach] : ReachByClass()) {
+        if (!reach.met)
+            continue;
+        ++met;
+        // What its edits take: any object (a draw of a tag), objects of classes offered, or, once each edit ran a few
+        // times without drawing one, nothing a hand-over offers.
+        bool any = false, unknown = !reach.builderMet;
+        std::set<int> offeredTaken;
+        for (const Call* e : reach.edits) {
+            const auto it = Seen().find(e);
+            if (it == Seen().end() || it->second.runs < kRunsToKnow)
+                unknown = true;
+            if (it == Seen().end())
+                continue;
+            any = any || it->second.drawsTag;
+            for (int id : it->second.drawsLive)
+                if (offered(id))
+                    offeredTaken.insert(id);
+        }
+        std::string takes = any ? "any" : "";
+        for (int id : offeredTaken)
+            takes += std::string(takes.empty() ? "" : ",") + std::string(ShortName(OM_ask_class_name(id)));
+        const bool takesNothing = takes.empty() && !unknown;
+        if (takes.empty())
+            takes = unknown ? "unknown" : "nothing";
         if (each)
-            std::fprintf(stderr, "reach: %s copy-checked %ld commit-checked %ld applied-twice %ld handed-over %ld\n",
-                         name.c_str(), reach.count[kCheckCopy], reach.count[kCheckCommit],
-                         reach.count[kCheckApplyTwice], reach.count[kCheckHandOver]);
-        for (int c = 0; c < kChecks; ++c)
-            if (!reach.count[c])
-                never[c] += " " + name;
+            std::fprintf(stderr,
+                         "reach: %s copy-checked %ld (taken %ld) commit-checked %ld applied-twice %ld (taken %ld, "
+                         "raising %ld) handed-over %ld (taken %ld, offered %ld; takes %s)\n",
+                         name.c_str(), reach.count[kCheckCopy], reach.picked[kCheckCopy], reach.count[kCheckCommit],
+                         reach.count[kCheckApplyTwice], reach.picked[kCheckApplyTwice], reach.applyRaised,
+                         reach.count[kCheckHandOver], reach.picked[kCheckHandOver], reach.handOverOffered,
+                         takes.c_str());
+        for (int c = 0; c < kChecks; ++c) {
+            if (reach.count[c])
+                continue;
+            // A class whose commit raised every time it was to be applied twice cannot be: named with the reason.
+            if (c == kCheckApplyTwice && reach.applyRaised > 0 && reach.applyRaised == reach.picked[c]) {
+                raising += " " + name + " (" + std::to_string(reach.applyRaised) + ")";
+                continue;
+            }
+            // A class none of whose edits, each run a few times, drew a tag or an object of a kind offered, cannot take
+            // one.
+            if (c == kCheckHandOver && takesNothing) {
+                noTaker += " " + name;
+                continue;
+            }
+            never[c] += " " + name;
+            if (c == kCheckHandOver && takes != "unknown")
+                never[c] += " (takes " + takes + ")";
+        }
     }
-    std::fprintf(stderr, "reach: %zu classes with a commit call met\n", ReachByClass().size());
+    std::fprintf(stderr, "reach: %ld classes with a commit call\n", met);
     for (int c = 0; c < kChecks; ++c)
         std::fprintf(stderr, "reach: never %s:%s\n", kCheckNames[c], never[c].empty() ? " (none)" : never[c].c_str());
+    std::fprintf(stderr, "reach: cannot be applied twice, the commit raising each time (times):%s\n",
+                 raising.empty() ? " (none)" : raising.c_str());
+    std::fprintf(stderr, "reach: cannot be handed over, no edit taking a point, direction, plane, system, collector or "
+                         "entity:%s\n",
+                 noTaker.empty() ? " (none)" : noTaker.c_str());
 }
 
 // ---- the run
@@ -2758,7 +3168,13 @@ bool Program::Run(int steps)
         if (!m_failed && m_checkRng() % kCheckEvery == 0 && copyCheck)
             StepCheckCopy();
         if (dialogs) {
-            const bool twice = m_dialogRng() % kApplyTwiceEvery == 0, handOver = m_dialogRng() % kHandOverEvery == 0;
+            // Once in each stretch of that many steps, at a step drawn in it: every program gets its aimed runs.
+            auto due = [&](int k, unsigned every) {
+                if (static_cast<unsigned>(step) % every == 0)
+                    m_nextDialog[k] = step + static_cast<int>(m_dialogRng() % every);
+                return step == m_nextDialog[k];
+            };
+            const bool twice = due(0, kApplyTwiceEvery), handOver = due(1, kHandOverEvery);
             if (!m_failed && twice)
                 StepApplyTwice();
             if (!m_failed && handOver)

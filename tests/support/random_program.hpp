@@ -1,8 +1,8 @@
 #pragma once
 // Seeded random programs over the builders. From a seed, a program builds a small tree (groups of each
 // kind, operations, a planar milling and a wire-EDM one among them, a user-defined operation, tools,
-// event entities, machining features; points, directions, planes, XForms and clearance objects in the
-// items that hold them) and then, step by step, creates builders of the registered kinds, makes their
+// event entities, machining features; in each tag item that holds geometry, at random, each kind it takes
+// (points, directions, planes, XForms, coordinate systems, collectors), now and then another, and clearance objects) and then, step by step, creates builders of the registered kinds, makes their
 // calls with hostile values, validates, commits, sets undo marks, undoes and deletes to marks in random
 // nesting, edits, moves and deletes objects of the tree and destroys builders in random order. Host errors
 // are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
@@ -106,6 +106,9 @@ bool SetKeptText(std::string (*text)(const VORN::OM::Object*));
 // by class, sorted: the copy check compares a copy's with its original's right where it is made. True, for a static
 // initialiser.
 bool SetKeptOfTree(std::string (*text)(const VORN::OM::Object*));
+// What an object owns at any depth (the same walk), not itself: the hand-over takes no maker from the taker's own
+// dialog. True, for a static initialiser.
+bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*));
 
 // The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
 // register in the order of static initialisation).
@@ -205,13 +208,22 @@ private:
     // it, destroy the original, update, commit the copy and record that; undo. The two records are the same but
     // for the tags of what each side made, and the program goes on as if the check had not run.
     void StepCheckCopy();
+    void CheckCopyOf(Object* b, const Call* commit);
     // A copy keeps what its original keeps beyond its attributes (KeptText over both and all each owns), right where
     // it is made.
     void CompareKept(Object* original, Object* copy, const std::string& where);
     // A builder with a commit call for a check (which: the check's number, kCheck*), drawn from the check's own rng:
     // one of a class this program checked least so far with that check, so that the few operation builders among the
     // many value builders they own are reached too.
-    std::pair<Object*, const Call*> PickForCheck(int which, std::mt19937_64& rng);
+    // The first runs of a check in a program each aim at one class made by a row (kTargetedRuns): CI's seeds together
+    // aim at every one. A builder of it alive is taken; where none is, a check that can make one (toMake given) gets
+    // the kind to make under its own mark, else the pick falls back to the class checked least.
+    std::pair<Object*, const Call*> PickForCheck(int which, std::mt19937_64& rng, const Kind** toMake = nullptr);
+    // One of a class this program checked least with the check (of those given, or of every builder alive).
+    using BuildersByClass = std::map<int, std::vector<std::pair<Object*, const Call*>>>;
+    std::pair<Object*, const Call*> PickLeast(int which, std::mt19937_64& rng, BuildersByClass byClass = {});
+    // A builder of the kind made within a check (under its mark), with its commit call; null where it cannot be.
+    std::pair<Object*, const Call*> MakeForCheck(const Kind* kind);
     // The checks of a user's dialogs, each at random steps under an undo mark of its own that it takes back (checked),
     // so that the program goes on as without it. Apply, then OK: the builder commits, is edited (and back to a value
     // it had before a commit), commits again; after every commit a fresh builder over the same objects answers as the
@@ -321,9 +333,20 @@ private:
     std::uint64_t Replayed();
     std::mt19937_64 m_dialogRng; // when the dialog checks run and on what
     std::map<int, int> m_checked[4]; // per check, by class id: how often this program checked it
-    // The hand-over: a draw of a tag (Tag, Live) gives this one once, when it names an object of the class asked.
+    int m_checkRuns[4] = {};         // per check: how often it ran in this program
+    int m_nextDialog[2] = {-1, -1};  // the steps of the next apply twice and hand-over
+    // The hand-over: the objects builders name, offered to the taker's setters; the first draw of a tag (Tag, or Live
+    // of a class one of them is of) takes one of them, once, and m_handOver names it.
+    std::vector<std::pair<Object*, tag_t>> m_handOffers;
     tag_t m_handOver = NULL_TAG;
     bool m_handedOver = false;
+    bool HandOver(int classId, tag_t& handed); // Live's and Tag's part (classId 0: any)
+    // The builder class and the call running (a program's call of a builder, or a hand-over's), and what each call
+    // drew in this program: a tag (0) or a live object of a class. The hand-over tries first the setters that drew
+    // what it offers.
+    int m_calling = 0;
+    const Call* m_callingCall = nullptr;
+    std::map<const Call*, std::set<int>> m_callAsks;
     // The audit: what was live at the last one, with its class, and what the program itself deleted since.
     std::unordered_map<tag_t, int> m_auditLive;
     std::uint64_t m_auditChanges = 0; // HOST_live_changes() at the last audit
