@@ -2504,6 +2504,19 @@ void Program::StepHandOver()
     });
 }
 
+void Program::AsTheUser(const std::function<void()>& act)
+{
+    std::vector<tag_t> live, logged;
+    ExcuseFrom(live, logged);
+    struct Later {
+        Program& p;
+        std::vector<tag_t>& live;
+        std::vector<tag_t>& logged;
+        ~Later() { p.Excuse(live, logged); }
+    } later{*this, live, logged};
+    act();
+}
+
 void Program::ExcuseFrom(std::vector<tag_t>& live, std::vector<tag_t>& logged)
 {
     live = SortedLive();
