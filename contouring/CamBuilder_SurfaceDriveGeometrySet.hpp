@@ -14,7 +14,7 @@ class SurfaceDriveGeometry;
 
 // One drive surface of a surface-area drive: its place in the grid (row and column, from 1), its orientation
 // and boundary data, and the tolerances, stocks and feed given for it. Its geometry turns it into a list item.
-class MERROW_API SurfaceDriveGeometrySet : public JAX_BASE_BUILDER, public ICustomData {
+class MERROW_API SurfaceDriveGeometrySet : public merrow::glue::Forgets<JAX_BASE_BUILDER>, public ICustomData {
     MERROW_OM_CLASS(SurfaceDriveGeometrySet);
 
 public:
@@ -70,7 +70,7 @@ public:
     void SetFeedUnit(int unit) override { merrow::glue::Store(this, m_feedUnit, unit); }
 
 protected:
-    SurfaceDriveGeometrySet(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    SurfaceDriveGeometrySet(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // Nothing without a geometry; a node gives the set its surface and the item's data.
     void InitCreate(SurfaceDriveGeometry* geometry, RING_node_s* node);
 

@@ -79,7 +79,7 @@ inline CustomItemList::iterator FindGroupEnd(CustomItemList& list, CustomItemLis
 // The model behind the dialog that customizes one operation's dialog: the items it offers, the default
 // and chosen layouts with working copies that edits change, and the operation's start and end events.
 // It works in memory: the caller reads the layout back and stores it; nothing goes into the PARAM.
-class MERROW_API CustomizeBuilder : public JAX_BASE_BUILDER {
+class MERROW_API CustomizeBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CustomizeBuilder);
     friend class CustomizeBuilderDisposeUndo;
 
@@ -149,7 +149,7 @@ public:
     virtual bool ValidateName(int, const UString&) const { return true; }
 
 protected:
-    CustomizeBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    CustomizeBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     ~CustomizeBuilder() override;
     // A missing list is reported and counts as empty.
     void InitCreate(PARAM* param, CAM_items_list_s* allList, CAM_items_list_s* defaultList,

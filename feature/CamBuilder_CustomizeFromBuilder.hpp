@@ -11,7 +11,7 @@ extern MERROW_API int CustomizeFromBuilderClassId;
 
 // What the dialog that copies a customization from other objects keeps from one opening to the next: the
 // objects it was opened for, the expanded and selected nodes of its two trees and its options.
-class MERROW_API CustomizeFromBuilder : public JAX_BASE_BUILDER {
+class MERROW_API CustomizeFromBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CustomizeFromBuilder);
 
 public:
@@ -39,7 +39,7 @@ public:
     void RestoreSourceTreeStatus(EASYTL_app* treeSource) const;
 
 protected:
-    CustomizeFromBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    CustomizeFromBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     void InitCreate(PARAM** params, int count);
     // Element setters: an index equal to the length appends, beyond it raises.
     void SetParamObject(int i, PARAM* param);

@@ -42,7 +42,7 @@ enum CustomSubopParameterType : int {
 // edits of their fields act on them at once; any other entry changes as a copy. The list itself (which entries, in which order) reaches
 // the operation only through CommitTo. Every list edit makes a new list, so that an undo brings back the one
 // before.
-class MERROW_API CustomizeSubopParameter : public JAX_BASE_BUILDER {
+class MERROW_API CustomizeSubopParameter : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CustomizeSubopParameter);
 
 public:
@@ -93,7 +93,7 @@ public:
     void post_copy() override;
 
 protected:
-    CustomizeSubopParameter(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    CustomizeSubopParameter(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     ~CustomizeSubopParameter() override;
     void InitCreate(Cam::GmcOp* operation, int moveType);
 

@@ -10,7 +10,7 @@ class CustomizeSubopParameter;
 // One move type of a generic-motion operation's sub-operation manager as its customization dialog shows it:
 // the type, its name, its entry's id in the layout, whether it is switched on, and the builder of its custom
 // parameters.
-class MERROW_API CustomizeSubopsData : public OM::MethodicObject {
+class MERROW_API CustomizeSubopsData : public merrow::glue::MethodicRoot {
     MERROW_OM_CLASS(CustomizeSubopsData);
 
 public:
@@ -27,7 +27,7 @@ public:
     void post_copy() override;
 
 protected:
-    CustomizeSubopsData(int a, void* b) : OM::MethodicObject(a, b) {}
+    CustomizeSubopsData(int a, void* b) : merrow::glue::MethodicRoot(a, b) {}
     void InitCreate(CustomizeSubopParameter* builder, int moveType, const UString& name, int itemID);
 
 private:

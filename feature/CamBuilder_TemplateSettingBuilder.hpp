@@ -10,7 +10,7 @@ extern MERROW_API int TemplateSettingBuilderClassId;
 
 // The template flags of a list of CAM objects, as the first one has them. Writes nothing back: the caller
 // applies the flags to the objects itself.
-class MERROW_API TemplateSettingBuilder : public JAX_BASE_BUILDER {
+class MERROW_API TemplateSettingBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(TemplateSettingBuilder);
 
 public:
@@ -23,7 +23,7 @@ public:
     void SetPropagateTemplate(bool propagate) { merrow::glue::Store(this, m_propagateTemplate, propagate); }
 
 protected:
-    TemplateSettingBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    TemplateSettingBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     void InitCreate(PARAM** objects, int count);
     // Index equal to the length appends; beyond it raises.
     void SetParamObject(int i, PARAM* param);

@@ -21,10 +21,12 @@ public:
     // class with a clean-up of its own does the same through merrow::glue::Destroy.
     void cascade_destroy() override
     {
-        if (merrow::glue::HoldsMadeKept(this))
+        if (merrow::glue::HoldsMadeKept(this)) {
             merrow::glue::Destroy(this, [] {});
-        else
+        } else {
+            merrow::glue::Forgetting forgetting(this);
             HostBase::cascade_destroy();
+        }
     }
 
     // What the commit would raise after its first write, whatever the skip flag says (a part it writes through

@@ -18,7 +18,7 @@ MERROW_API tag_t Committing(VORN::OM::Object* self, CommitSteps steps);
 // Between a host builder base and the first class of the library that commits: commit() is the glue's, and a class's
 // own steps are its override of CommitImpl() (the base's commit unless overridden).
 template <class HostBase>
-class MERROW_API CommitEntry : public HostBase {
+class MERROW_API CommitEntry : public Forgets<HostBase> {
 public:
     tag_t commit() final
     {
@@ -28,7 +28,7 @@ public:
     virtual tag_t CommitImpl() { return HostBase::commit(); }
 
 protected:
-    using HostBase::HostBase;
+    CommitEntry(int a, void* b) : Forgets<HostBase>(a, b) {}
 };
 
 namespace detail {

@@ -385,8 +385,115 @@ namespace {
 Destruction* g_running = nullptr; // innermost first, through m_outer
 }
 
+namespace {
+// The holders noted while objects go, each with the object it named; cleared when the outermost going ends.
+struct Named {
+    tag_t holder;
+    tag_t gone;
+};
+class NamedList {
+public:
+    void push_back(Named n)
+    {
+        if (m_count < kInline)
+            m_inline[m_count++] = n;
+        else
+            m_more.push_back(n);
+    }
+    bool empty() const { return m_count == 0; }
+    // Takes the list whole: clearing may make objects go again, which note a list of their own.
+    template <class F>
+    void Drain(F&& f)
+    {
+        std::vector<Named> all(m_inline, m_inline + m_count);
+        all.insert(all.end(), m_more.begin(), m_more.end());
+        m_count = 0;
+        m_more.clear();
+        for (const Named& n : all)
+            f(n);
+    }
+
+private:
+    static constexpr std::size_t kInline = 8;
+    Named m_inline[kInline];
+    std::size_t m_count = 0;
+    std::vector<Named> m_more;
+};
+NamedList g_named;
+int g_forgettingDepth = 0;
+const OM::Object* g_going = nullptr; // the object whose going noted its holders last
+
+bool NoteNamer(OM::Object* holder, void* going)
+{
+    // What goes with it (its owner, a destruction running) is left alone: it names nothing once gone.
+    if (holder != going && !(holder->GetOmFlags() & OM::Object::FlagDestroying))
+        g_named.push_back({holder->GetObjectTag(), static_cast<OM::Object*>(going)->GetObjectTag()});
+    return false;
+}
+
+// The holder's references and tag attributes that name the gone object, cleared; the library's own rows alone.
+void ClearNamed(OM::Object* holder, tag_t gone)
+{
+    const std::vector<int>& classes = Registry::Current().classes;
+    if (std::find(classes.begin(), classes.end(), holder->GetClassId()) == classes.end())
+        return;
+    const Registry::Links& links = Registry::Of(holder->GetClassId());
+    char* const base = reinterpret_cast<char*>(holder);
+    for (const Registry::Links::Link& l : links.links) {
+        if (l.offset < 0 || !Registry::IsReference(l.dataType))
+            continue;
+        if (Registry::IsArray(l.dataType)) {
+            const auto* v = reinterpret_cast<const OM::VlaStorage*>(base + l.offset);
+            for (int i = 0; i < v->length; ++i)
+                if (static_cast<const tag_t*>(v->data)[i] == gone)
+                    OM::PointerVla::SetOneWayPointerValue(holder, l.id, i, nullptr);
+        } else if (*reinterpret_cast<const tag_t*>(base + l.offset) == gone) {
+            OM::SetReferencedObject(holder, l.id, static_cast<OM::Object*>(nullptr));
+        }
+    }
+    for (const OwnedAttribute& t : links.tags) {
+        if (t.array) {
+            const auto* v = reinterpret_cast<const OM::VlaStorage*>(base + t.offset);
+            for (int i = 0; i < v->length; ++i)
+                if (static_cast<const tag_t*>(v->data)[i] == gone)
+                    OM::TagVla::SetOneWayTagValue(holder, t.id, i, NULL_TAG);
+        } else if (*reinterpret_cast<const tag_t*>(base + t.offset) == gone) {
+            OM_set_tag(holder, t.id, NULL_TAG);
+        }
+    }
+}
+} // namespace
+
+Forgetting::Forgetting(OM::Object* going) : m_outer(g_going)
+{
+    ++g_forgettingDepth;
+    if (going && going != m_outer && !(going->GetOmFlags() & OM::Object::FlagDestroying))
+        OM_find_referencing_top_object(going, AnyObjectClass(), NoteNamer, going);
+    g_going = going;
+}
+
+Forgetting::~Forgetting()
+{
+    g_going = m_outer;
+    if (--g_forgettingDepth != 0 || g_named.empty())
+        return;
+    // A clearing that raises leaves that holder as it was; the others are still cleared.
+    ++g_forgettingDepth;
+    while (!g_named.empty())
+        g_named.Drain([](const Named& n) {
+            OM::Object* holder = TAG_ask_pointer_of_tag(n.holder);
+            if (!holder || TAG_ask_pointer_of_tag(n.gone))
+                return;
+            try {
+                ClearNamed(holder, n.gone);
+            } catch (...) {
+            }
+        });
+    --g_forgettingDepth;
+}
+
 Destruction::Destruction(OM::MethodicObject* self, const void* level)
-    : m_self(self), m_level(level), m_outer(g_running), m_object(self)
+    : m_self(self), m_level(level), m_outer(g_running), m_forgetting(self), m_object(self)
 {
     if (m_object) {
         m_runs = true;

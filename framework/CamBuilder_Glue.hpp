@@ -843,6 +843,38 @@ void StoreValue(OM::Object* self, T& member, V value)
 MERROW_API void StoreText(OM::Object* self, char*& member, const char* text);
 inline const char* Text(const char* member) { return member ? member : ""; }
 
+// A library object going: the other live library objects that name it (a reference, owned or not, or a tag
+// attribute) name nothing once it has gone, so that none goes on naming a dead object (the copy's relink, a commit
+// writing the tag, a count of holders would read it). Their holders are asked while it lives (the host keeps who
+// names it: no walk over the session); each is cleared, undo-logged, when the outermost object going ends and only
+// where the object is gone by then. The roots' destruction and Destruction below hold one.
+class MERROW_API Forgetting {
+public:
+    explicit Forgetting(OM::Object* going);
+    ~Forgetting();
+    Forgetting(const Forgetting&) = delete;
+    Forgetting& operator=(const Forgetting&) = delete;
+
+private:
+    const OM::Object* m_outer; // the object going when this began: a base's override of the same object notes none
+};
+
+// Between a host base and the first class of the library over it (CommitEntry and the builders' roots hold it too):
+// what names an object of the class is cleared once the object has gone, whatever clean-up a class adds.
+template <class HostBase>
+class MERROW_API Forgets : public HostBase {
+public:
+    void cascade_destroy() override
+    {
+        Forgetting forgetting(this);
+        HostBase::cascade_destroy();
+    }
+
+protected:
+    Forgets(int a, void* b) : HostBase(a, b) {}
+};
+using MethodicRoot = Forgets<OM::MethodicObject>;
+
 // One destruction of an object whose class has a clean-up of its own; Destroy below runs it.
 class MERROW_API Destruction {
 public:
@@ -861,6 +893,7 @@ private:
     OM::MethodicObject* m_self;
     const void* m_level;
     Destruction* m_outer; // the one running when this one began
+    Forgetting m_forgetting; // ends after m_object: what named the object is cleared once it has gone
     OM::Destruction m_object;
     bool m_runs = false;
 };

@@ -10,7 +10,7 @@ extern MERROW_API int MemberDataListClassId;
 
 // The per-member values of a geometry set's smart collector: one entry per member entity that has any,
 // in insertion order, found by the entity's tag.
-class MERROW_API MemberDataList : public OM::TaggedObject {
+class MERROW_API MemberDataList : public merrow::glue::Forgets<OM::TaggedObject> {
     MERROW_OM_CLASS(MemberDataList);
 
 public:
@@ -29,7 +29,7 @@ public:
     tag_t GetAssociatedSc() const { return m_associatedSc; }
 
 protected:
-    MemberDataList(int a, void* b) : OM::TaggedObject(a, b) {}
+    MemberDataList(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     void InitCreate(unsigned int collector);
 
 private:

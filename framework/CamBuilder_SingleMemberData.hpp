@@ -6,7 +6,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int SingleMemberDataClassId;
 
 // The values one member entity of a geometry set carries for itself: its own material side.
-class MERROW_API SingleMemberData : public OM::TaggedObject {
+class MERROW_API SingleMemberData : public merrow::glue::Forgets<OM::TaggedObject> {
     MERROW_OM_CLASS(SingleMemberData);
 
 public:
@@ -18,7 +18,7 @@ public:
     virtual void ClearMaterialSide();
 
 protected:
-    SingleMemberData(int a, void* b) : OM::TaggedObject(a, b) {}
+    SingleMemberData(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     void InitCreate(tag_t entity);
 
 private:

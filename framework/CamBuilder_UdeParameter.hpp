@@ -11,7 +11,7 @@ extern MERROW_API int UdeParameterClassId;
 class Ude;
 
 // One parameter of a user-defined event; the typed subclasses hold the value.
-class MERROW_API UdeParameter : public JAX_BASE_BUILDER {
+class MERROW_API UdeParameter : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(UdeParameter);
 
 public:
@@ -29,7 +29,7 @@ public:
     void SetActive(bool active) { merrow::glue::Store(this, m_active, active); }
 
 protected:
-    UdeParameter(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    UdeParameter(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // Binds to the part of the owning event (or of the PARAM): the first step of every InitCreate.
     void BindTo(Ude* owner);
     void BindTo(PARAM* param);

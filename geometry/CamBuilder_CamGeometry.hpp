@@ -14,7 +14,7 @@ class ParamBuilder;
 
 // The stored geometry list of one PARAM geometry index of a builder's PARAM, with the defaults its rows take.
 // Read at creation; the custom options say which item data are written back.
-class MERROW_API CamGeometry : public OM::MethodicObject, public ICamGeometry {
+class MERROW_API CamGeometry : public merrow::glue::MethodicRoot, public ICamGeometry {
     MERROW_OM_CLASS(CamGeometry);
 
 public:
@@ -73,7 +73,7 @@ public:
     static void WriteAppDataFunc(RING_header_s* list, RING_node_s* item, tag_t itemTag, void* data);
 
 protected:
-    CamGeometry(int a, void* b) : OM::MethodicObject(a, b) {}
+    CamGeometry(int a, void* b) : merrow::glue::MethodicRoot(a, b) {}
     ~CamGeometry() override;
     // A null owner or a negative index is only noted: the adapter then stays without owner.
     void InitCreate(ParamBuilder* owner, int paramIndex, int customOptions);

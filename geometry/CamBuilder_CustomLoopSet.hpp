@@ -8,7 +8,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int CustomLoopSetClassId;
 
 // One inner loop of a selected face, which the CAM core ignores or not, with its label for the dialog.
-class MERROW_API CustomLoopSet : public JAX_BASE_BUILDER {
+class MERROW_API CustomLoopSet : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CustomLoopSet);
 
 public:
@@ -29,7 +29,7 @@ public:
     void SetIgnored(bool ignored) { merrow::glue::Store(this, m_ignoredStatus, ignored); }
 
 protected:
-    CustomLoopSet(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    CustomLoopSet(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     void InitCreate(PART_part* part, unsigned int face, unsigned int loop, bool ignored);
 
 private:

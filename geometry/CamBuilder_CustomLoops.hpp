@@ -20,7 +20,7 @@ enum JA_CAM_GEOMETRY_SET_loops_ignore_types : int {
 
 // The inner loops of the faces of one geometry row, one CustomLoopSet each, built from the hole lists of the
 // CAM core and written back into them.
-class MERROW_API CustomLoops : public JAX_BASE_BUILDER {
+class MERROW_API CustomLoops : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CustomLoops);
 
 public:
@@ -48,7 +48,7 @@ public:
     }
 
 protected:
-    CustomLoops(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    CustomLoops(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     void InitCreate(PART_part* part);
 
 private:

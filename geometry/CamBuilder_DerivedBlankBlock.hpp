@@ -12,7 +12,7 @@ extern MERROW_API int DerivedBlankBlockClassId;
 
 // The box of the part geometry in a coordinate system, worked out again when the system changed, and the block
 // body grown from it.
-class MERROW_API DerivedBlankBlock : public OM::TaggedObject {
+class MERROW_API DerivedBlankBlock : public merrow::glue::Forgets<OM::TaggedObject> {
     MERROW_OM_CLASS(DerivedBlankBlock);
 
 public:
@@ -39,7 +39,7 @@ public:
     void SetPartGeomList(RING_header_s* list) { merrow::glue::Store(this, m_partList, list); }
 
 protected:
-    DerivedBlankBlock(int a, void* b) : OM::TaggedObject(a, b) {}
+    DerivedBlankBlock(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     // The identity system at the origin for a null csys; the box is zero and current.
     void InitCreate(PART_part* part, RING_header_s* list, CSYS_s* csys);
 

@@ -18,7 +18,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int DerivedBlankDefinitionClassId;
 
 // The CAM core's parametric data of a group's part geometry, which grows the part into derived blank bodies.
-class MERROW_API DerivedBlankDefinition : public OM::TaggedObject {
+class MERROW_API DerivedBlankDefinition : public merrow::glue::Forgets<OM::TaggedObject> {
     MERROW_OM_CLASS(DerivedBlankDefinition);
 
 public:
@@ -36,7 +36,7 @@ public:
     virtual double GetSideDistance();
 
 protected:
-    DerivedBlankDefinition(int a, void* b) : OM::TaggedObject(a, b) {}
+    DerivedBlankDefinition(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     ~DerivedBlankDefinition() override;
     void InitCreate(PART_part* part, PARAM* param, RING_header_s* list);
 

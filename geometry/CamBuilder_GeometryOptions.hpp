@@ -10,7 +10,7 @@ extern MERROW_API int GeometryOptionsClassId;
 
 // The dialog settings of one geometry type: the selection dialog's texts, filter, default selection method and
 // rules, which custom data the rows offer, and whether walls may be preselected.
-class MERROW_API GeometryOptions : public OM::MethodicObject {
+class MERROW_API GeometryOptions : public merrow::glue::MethodicRoot {
     MERROW_OM_CLASS(GeometryOptions);
 
 public:
@@ -47,7 +47,7 @@ public:
     virtual int GetValidCustomParameters();
 
 protected:
-    GeometryOptions(int a, void* b) : OM::MethodicObject(a, b) {}
+    GeometryOptions(int a, void* b) : merrow::glue::MethodicRoot(a, b) {}
     // The settings of the type; a type it does not know gets no texts and no filter. Custom and stock options
     // stay for the geometry to fill in.
     void InitCreate(ui_geom_type type, PARAM* param);

@@ -27,7 +27,7 @@ enum JA_CAM_GEOMETRY_SET_material_side_types : int {
 
 // One row of a Geometry: a selection (normally one smart collector) and the custom data the CAM core applies to
 // every item made of it. It writes nothing itself: its geometry turns it into items when it rebuilds its list.
-class MERROW_API GeometrySet : public JAX_BASE_BUILDER, public ICustomData {
+class MERROW_API GeometrySet : public merrow::glue::Forgets<JAX_BASE_BUILDER>, public ICustomData {
     MERROW_OM_CLASS(GeometrySet);
 
 public:
@@ -161,7 +161,7 @@ public:
     bool HasMemberData() const { return m_memberData.tag() != NULL_TAG && TAG_ask_pointer_of_tag(m_memberData.tag()); }
 
 protected:
-    GeometrySet(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    GeometrySet(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // Nothing for a null geometry. An item gives the row its entity and data; without one the row selects a
     // new, empty collector of its own.
     void InitCreate(Geometry* geometry, RING_node_s* item);

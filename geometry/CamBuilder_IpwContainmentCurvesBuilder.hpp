@@ -13,7 +13,7 @@ extern MERROW_API int IpwContainmentCurvesBuilderClassId;
 
 // The containment curves derived from the in-process workpiece's fringe plot: settings that start from the
 // options of an IpwAnalysisBuilder, and the curves made. Nothing is written back into the options.
-class MERROW_API IpwContainmentCurvesBuilder : public JAX_BASE_BUILDER {
+class MERROW_API IpwContainmentCurvesBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(IpwContainmentCurvesBuilder);
 
 public:
@@ -50,7 +50,7 @@ public:
     void SetContainmentCurvesLength(int length) { merrow::glue::SetLength(this, m_containmentCurvesAttId, length); }
 
 protected:
-    IpwContainmentCurvesBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    IpwContainmentCurvesBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // analysis: an IpwAnalysisBuilder; null or an object of another class leaves the builder unbound.
     void InitCreate(OM::MethodicObject* analysis, int position);
 

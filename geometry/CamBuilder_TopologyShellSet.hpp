@@ -11,7 +11,7 @@ extern MERROW_API int TopologyShellSetClassId;
 class Topology;
 
 // One shell of a topology: its anchor in the list's topology and the counts of its faces and edges by class.
-class MERROW_API TopologyShellSet : public JAX_BASE_BUILDER {
+class MERROW_API TopologyShellSet : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(TopologyShellSet);
 
 public:
@@ -41,7 +41,7 @@ public:
     void SetEdgeCount(int index, int count);
 
 protected:
-    TopologyShellSet(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    TopologyShellSet(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     void InitCreate(Topology* topology, RING_node_s* anchor);
 
 private:

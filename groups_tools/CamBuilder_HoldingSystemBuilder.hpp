@@ -8,7 +8,7 @@ extern MERROW_API int HoldingSystemBuilderClassId;
 
 // One holding system a machine pocket accepts: its name and position in the pocket group's list. It writes
 // nothing itself; the pocket group writes the names at its commit.
-class MERROW_API HoldingSystemBuilder : public JAX_BASE_BUILDER {
+class MERROW_API HoldingSystemBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(HoldingSystemBuilder);
 
 public:
@@ -21,7 +21,7 @@ public:
     void SetPosition(int position) { merrow::glue::Store(this, m_position, position); }
 
 protected:
-    HoldingSystemBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    HoldingSystemBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // Without an owner builder nothing happens; otherwise binds to the owner's part, then stores position and name.
     void InitCreate(OM::MethodicObject* owner, int position, const char* name);
 

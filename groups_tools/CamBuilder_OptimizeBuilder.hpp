@@ -9,7 +9,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int OptimizeBuilderClassId;
 
 // The options of one optimisation run over operations and groups, held for the caller; it writes nothing.
-class MERROW_API OptimizeBuilder : public JAX_BASE_BUILDER {
+class MERROW_API OptimizeBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(OptimizeBuilder);
 
 public:
@@ -24,7 +24,7 @@ public:
     void SetCreateOptimizationGroup(bool on) { merrow::glue::Store(this, m_createOptimizationGroup, on); }
 
 protected:
-    OptimizeBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    OptimizeBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // No list or a count below 1 raises 3775001. The part is the first object's, else the work part.
     void InitCreate(PARAM** list, int count);
     // Index equal to the length appends; beyond it raises.

@@ -16,7 +16,7 @@ enum JA_FEEDS_OPTIMIZATION_DATA_feed_rate_range_type : int {
 };
 
 // The feed-rate optimisation settings of one operation, read from it and written back in CommitTo.
-class MERROW_API FeedsOptimizationData : public OM::TaggedObject {
+class MERROW_API FeedsOptimizationData : public merrow::glue::Forgets<OM::TaggedObject> {
     MERROW_OM_CLASS(FeedsOptimizationData);
 
 public:
@@ -64,7 +64,7 @@ public:
     void SetOprObject(OPR* operation);
 
 protected:
-    FeedsOptimizationData(int a, void* b) : OM::TaggedObject(a, b) {}
+    FeedsOptimizationData(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     // Reads the settings of an operation; any other PARAM, or none, gives the defaults of the work part.
     void InitCreate(PARAM* param);
 

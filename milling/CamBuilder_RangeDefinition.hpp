@@ -12,7 +12,7 @@ extern MERROW_API int RangeDefinitionClassId;
 
 // One range of a cut-levels item: the depth of its bottom level below the top level, its depth per cut and the
 // geometry object that defines it.
-class MERROW_API RangeDefinition : public JAX_BASE_BUILDER {
+class MERROW_API RangeDefinition : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(RangeDefinition);
 
 public:
@@ -28,7 +28,7 @@ public:
     void SetNewCreated(bool created) { merrow::glue::Store(this, m_newCreated, created); }
 
 protected:
-    RangeDefinition(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    RangeDefinition(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // Nothing for a null level.
     void InitCreate(CutLevel* level, double rangeDepth, double depthPerCut, unsigned int selectedObject);
     // The values of the level's node; a null node as InitDuplicate with no source.

@@ -9,7 +9,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int SubopContainerClassId;
 
 // A plain container over one path entity: its elements are the sub-operations; edits do nothing.
-class MERROW_API SubopContainer : public OM::MethodicObject, public Cam::ISubopContainer, public Cam::ISubop {
+class MERROW_API SubopContainer : public merrow::glue::MethodicRoot, public Cam::ISubopContainer, public Cam::ISubop {
     MERROW_OM_CLASS(SubopContainer);
 
 public:
@@ -30,7 +30,7 @@ public:
     void SetPathObject(PATH_entity* path);
 
 protected:
-    SubopContainer(int a, void* b) : OM::MethodicObject(a, b) {}
+    SubopContainer(int a, void* b) : merrow::glue::MethodicRoot(a, b) {}
     void InitCreate(PATH_entity* path) { SetPathObject(path); }
 
 private:

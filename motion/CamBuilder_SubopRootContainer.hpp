@@ -18,7 +18,7 @@ class ISubopApi;
 
 // The root of one operation's sub-operation tree: operation, path and tool, the sub-operation being edited, the
 // clipboard and the sub-operations made while the tree is edited. Subclasses fill in the container.
-class MERROW_API SubopRootContainer : public OM::TaggedObject, public ISubopRootContainer, public Cam::ISubop {
+class MERROW_API SubopRootContainer : public merrow::glue::Forgets<OM::TaggedObject>, public ISubopRootContainer, public Cam::ISubop {
     MERROW_OM_CLASS(SubopRootContainer);
 
 public:
@@ -80,7 +80,7 @@ public:
     void SetCheckTpChange(bool on) { merrow::glue::StoreValue(this, m_checkTpChange, on); }
 
 protected:
-    SubopRootContainer(int a, void* b) : OM::TaggedObject(a, b) {}
+    SubopRootContainer(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     void InitCreate(OM::TaggedObject* root, OPR* operation, PATH_entity* path, CUTTER* cutter);
 
 private:

@@ -12,7 +12,7 @@ extern MERROW_API int GougeCheckBuilderClassId;
 
 // The user's gouge-check settings for a selection of operations and groups. A new builder starts from what the
 // last commit of the process kept, the customer defaults the first time; nothing is written to the objects.
-class MERROW_API GougeCheckBuilder : public JAX_BASE_BUILDER {
+class MERROW_API GougeCheckBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(GougeCheckBuilder);
 
 public:
@@ -36,7 +36,7 @@ public:
     void SetMaxLimit(int limit) { merrow::glue::Store(this, m_maxLimit, limit); }
 
 protected:
-    GougeCheckBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    GougeCheckBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // A missing list or a count of 0 or less raises 3775001.
     void InitCreate(PARAM** objects, int count);
     // Index equal to the length appends; beyond it raises.

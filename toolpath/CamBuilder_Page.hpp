@@ -9,7 +9,7 @@ class ISubopRootContainer;
 
 // One page of a long tool path: a container spliced into the chain of the path's events just before its first
 // event, whose children run from its first to its last event.
-class MERROW_API Page : public OM::TaggedObject, public Cam::ISubop, public Cam::ISubopContainer {
+class MERROW_API Page : public merrow::glue::Forgets<OM::TaggedObject>, public Cam::ISubop, public Cam::ISubopContainer {
     MERROW_OM_CLASS(Page);
 
 public:
@@ -51,7 +51,7 @@ public:
     void PrepareToRemove(int count, Cam::ISubop** subops) override;
 
 protected:
-    Page(int a, void* b) : OM::TaggedObject(a, b) {}
+    Page(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     void InitCreate(ISubopRootContainer* container, int number);
 
 private:

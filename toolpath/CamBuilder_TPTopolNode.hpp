@@ -12,7 +12,7 @@ extern MERROW_API int TPTopolNodeClassId;
 
 // One node of a topology in the navigator: a container for a region, contour, pattern or containment root, a leaf
 // for a move. Read-only: it names and displays its topology node.
-class MERROW_API TPTopolNode : public OM::TaggedObject, public Cam::ISubop, public Cam::ISubopContainer {
+class MERROW_API TPTopolNode : public merrow::glue::Forgets<OM::TaggedObject>, public Cam::ISubop, public Cam::ISubopContainer {
     MERROW_OM_CLASS(TPTopolNode);
 
 public:
@@ -57,7 +57,7 @@ public:
     void PrepareToRemove(int count, Cam::ISubop** subops) override;
 
 protected:
-    TPTopolNode(int a, void* b) : OM::TaggedObject(a, b) {}
+    TPTopolNode(int a, void* b) : merrow::glue::Forgets<OM::TaggedObject>(a, b) {}
     void InitCreate(Cam::ITPNode* node, int number);
 
 private:

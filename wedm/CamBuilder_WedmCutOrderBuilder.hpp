@@ -13,7 +13,7 @@ extern MERROW_API int WedmCutOrderBuilderClassId;
 enum JA_WEDM_CUT_ORDER_type : int {};
 
 // The cut order flag of a wire-EDM operation: one int item, 0 or 1.
-class MERROW_API WedmCutOrderBuilder : public JAX_BASE_BUILDER {
+class MERROW_API WedmCutOrderBuilder : public merrow::glue::Forgets<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(WedmCutOrderBuilder);
 
 public:
@@ -31,7 +31,7 @@ public:
     void SetWedmCutOrder(JA_WEDM_CUT_ORDER_type order) { merrow::glue::Store(this, m_wedmCutOrder, order); }
 
 protected:
-    WedmCutOrderBuilder(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    WedmCutOrderBuilder(int a, void* b) : merrow::glue::Forgets<JAX_BASE_BUILDER>(a, b) {}
     // Nothing for a null PARAM or item 0.
     void InitCreate(PARAM* param, int item);
 

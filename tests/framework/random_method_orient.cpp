@@ -90,7 +90,8 @@ PARAM* TurnOrient(Program& p)
         param->set_tag(59, csys);
         param->set_int(64, p.Pick(4));
     }
-    HOST_set_kim_model(CONTEXT_ask_work_part(), p.Chance(50));
+    // Unloading the model deletes it under whatever names it: the user's doing.
+    p.AsTheUser([&] { HOST_set_kim_model(CONTEXT_ask_work_part(), p.Chance(50)); });
     if (SIM_KIM_model* model = HOST_kim_model(CONTEXT_ask_work_part()))
         p.TakeOver(model); // the model is an object of the part
     HOST_script_wcs_orientation(p.Bool(), MTX3_s{1, 0, 0, 0, 1, 0, 0, 0, 1}, {p.Double(), 0, 0});

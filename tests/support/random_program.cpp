@@ -1927,6 +1927,9 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
     {"FeedsTurnBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 164)"},
     {"FeedsWedmBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 31)"},
     {"FloorMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 73)"},
+    {"FlowBuilder", "audit",
+     "a copy's region cutting and its parts stay bound to a containment the original deletes with itself (seed 122 of "
+     "merrow)"},
     {"Geometry", "audit", "an object a store still names goes with its destroy or commit (seeds 8, 75)"},
     {"GeometryCiBuilder", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 10)"},
     {"GeometryCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 116)"},
@@ -2851,6 +2854,19 @@ void Program::StepHandOver()
     });
 }
 
+void Program::AsTheUser(const std::function<void()>& act)
+{
+    std::vector<tag_t> live, logged;
+    ExcuseFrom(live, logged);
+    struct Later {
+        Program& p;
+        std::vector<tag_t>& live;
+        std::vector<tag_t>& logged;
+        ~Later() { p.Excuse(live, logged); }
+    } later{*this, live, logged};
+    act();
+}
+
 void Program::ExcuseFrom(std::vector<tag_t>& live, std::vector<tag_t>& logged)
 {
     live = SortedLive();
@@ -3136,11 +3152,10 @@ bool Program::Run(int steps)
         const char* v = std::getenv("MERROW_RANDOM_DIALOGS");
         return !v || std::strcmp(v, "0") != 0;
     }();
-    // MERROW_RANDOM_AUDIT=1 audits every store after every update. Off by default until the classes it finds in CI's
-    // seeds are all listed (tests/README.md).
+    // Every store is audited after every update; MERROW_RANDOM_AUDIT=0 leaves the audit out, to weigh its cost.
     static const bool audit = [] {
         const char* v = std::getenv("MERROW_RANDOM_AUDIT");
-        return v && *v && *v != '0';
+        return !v || std::strcmp(v, "0") != 0;
     }();
     m_audit = dialogs && audit;
     for (tag_t t : HOST_live_tags())

@@ -170,6 +170,9 @@ public:
     // The caller takes the object over: a builder handed it out and leaves it to its caller. When the
     // tree does not reach it at the end, the program deletes it, as a careful caller would.
     void TakeOver(const Object* object);
+    // Runs what a row's scene does as the user would (a machine model unloaded, say): what goes meanwhile is no
+    // builder's doing, so the audit passes it over.
+    void AsTheUser(const std::function<void()>& act);
 
     // What the program did, step by step, for a test that compares two programs of one seed (kept when asked).
     void KeepSteps(bool keep) { m_keepSteps = keep; }
