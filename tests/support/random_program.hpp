@@ -180,6 +180,12 @@ public:
     // For a test of the copy check's comparison of what a copy keeps (merrow::glue::KeptText) with its original's:
     // the comparison the check makes right after a copy, failing as the program would.
     void CompareKeptForTest(Object* original, Object* copy, const std::string& where) { CompareKept(original, copy, where); }
+    // For a test of the leak check: the update as the program runs it, with the leak check on.
+    void UpdateForTest()
+    {
+        m_leaks = true;
+        Update();
+    }
 
 private:
     // Each object's exact state at a mark (dostrel/om_text.hpp), in tag order. A state equal to the same object's at
