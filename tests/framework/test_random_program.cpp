@@ -69,6 +69,7 @@
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
@@ -1910,6 +1911,31 @@ TEST(RandomProgramCopyCheck, NamesAKeptValueACopyLost)
         EXPECT_NE(failures.find("RandomKeptProbe: m_readAtCreation=0"), std::string::npos) << failures;
         copy->cascade_destroy();
         original->cascade_destroy();
+    }
+    HOST_reset();
+}
+
+// The leak check, after an update, names an object that neither the tree, a store, a live builder nor the caller
+// holds, and passes over what the caller holds through an object of its own (the events of an entity it took over).
+TEST(RandomProgramLeakCheck, NamesWhatNothingHoldsButNotWhatTheCallerHolds)
+{
+    HOST_reset();
+    {
+        std::string failures;
+        mtest::random::Program p(1);
+        p.CaptureFailures(&failures);
+        p.BuildTree();
+        PATH_ud_entity* entity = PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), 1, false);
+        const tag_t marker = PATH_markerFactory::object(entity, "M")->GetObjectTag();
+        p.TakeOver(entity);
+        p.UpdateForTest();
+        EXPECT_EQ(failures, "");
+        // An operation that no group, store or builder names, made by no kind for its caller.
+        const tag_t lost = HOST_create_param(SCOPR::ClassId, "LOST", nullptr)->GetObjectTag();
+        p.UpdateForTest();
+        EXPECT_NE(failures.find("objects out of reach"), std::string::npos) << failures;
+        EXPECT_NE(failures.find("VORN::SCOPR " + std::to_string(lost)), std::string::npos) << failures;
+        EXPECT_EQ(failures.find(" " + std::to_string(marker)), std::string::npos) << failures;
     }
     HOST_reset();
 }

@@ -993,14 +993,30 @@ void Program::TraceLost()
     m_lost.swap(lost);
 }
 
-std::set<tag_t> Program::Reachable(bool fromBuilders)
+std::set<tag_t> Program::Reachable(bool fromBuilders, bool takenOver)
 {
     std::unordered_map<tag_t, std::vector<tag_t>> refers;
     std::vector<tag_t> todo(m_roots.begin(), m_roots.end());
+    // What the kinds make for the caller is the caller's as well.
+    static const std::vector<const Kind*> makers = [] {
+        std::vector<const Kind*> found;
+        for (const Kind& k : Kinds())
+            if (k.made)
+                found.push_back(&k);
+        return found;
+    }();
+    if (takenOver)
+        todo.insert(todo.end(), m_takenOver.begin(), m_takenOver.end());
     const std::vector<tag_t> live = HOST_live_tags();
     refers.reserve(live.size());
     for (tag_t t : live) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        if (takenOver)
+            for (const Kind* k : makers)
+                if (k->made(o)) {
+                    todo.push_back(t);
+                    break;
+                }
         std::vector<tag_t>& tags = refers[t];
         for (const HOST_Attribute& a : HOST_attributes(o))
             tags.insert(tags.end(), a.tags.begin(), a.tags.end());
@@ -1291,7 +1307,7 @@ void Program::Update()
     const std::string doing = m_doing;
     m_doing = "update";
     Guarded(m_doing, [] { UPDATE_do_update(); });
-    if (!m_failed && m_audit) {
+    if (!m_failed && (m_audit || m_leaks)) {
         m_doing = doing;
         Audit();
     }
@@ -2910,11 +2926,13 @@ void Program::Audit()
         return std::string_view(OM_ask_class_name(was->second)).rfind("VORN::CamBuilder::", 0) != 0 &&
                !VORN::OM::IsSubClass(was->second, UICOMPJA_list::ClassId);
     };
-    const std::vector<tag_t> live = HOST_live_tags();
+    // Read only when an object was made, deleted or brought back since: the leak check's walk wants them too.
+    const bool leakWalk = m_leaks && !m_treeCut && !m_failed && changes != m_leakChanges;
+    const std::vector<tag_t> live = (m_audit && changed) || leakWalk ? HOST_live_tags() : std::vector<tag_t>{};
     // Only a tag that named a live object at the last audit and names none now can be a finding: without such a
     // death since, no store needs reading.
     bool died = false;
-    if (changed)
+    if (m_audit && changed)
         for (const auto& [t, classId] : m_auditLive)
             if (!m_excused.count(t) && !TAG_ask_pointer_of_tag(t)) {
                 died = true;
@@ -2974,25 +2992,17 @@ void Program::Audit()
                  "deleted while it held it (builders called, committed or destroyed since the last update:" + m_acted +
                  "):" + found);
     }
-    // No leak: what the program made is held by a store or a live builder, or is the caller's (taken over, or made
-    // for the caller by a kind).
-    static const bool leaks = [] {
-        const char* v = std::getenv("MERROW_RANDOM_LEAKS");
-        return v && *v && *v != '0';
-    }();
-    if (leaks && !m_treeCut && !m_failed) {
-        const std::set<tag_t> reachable = Reachable(true);
-        const std::set<tag_t> takenOver(m_takenOver.begin(), m_takenOver.end());
+    // No leak: every live object is held by the tree, a store or a live builder, or is the caller's (taken over, held
+    // by what was taken over, or made for the caller by a kind). Walked only when an object was made, deleted or
+    // brought back since the last walk: a store that merely dropped a tag is found at the next walk, or at the end.
+    if (leakWalk) {
+        m_leakChanges = changes;
+        const std::set<tag_t> reachable = Reachable(true, true);
         std::string lost;
         for (tag_t t : live) {
-            if (reachable.count(t) || takenOver.count(t) || m_leaked.count(t))
+            if (reachable.count(t) || m_leaked.count(t))
                 continue;
             VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
-            bool made = false;
-            for (const Kind& k : Kinds())
-                made = made || (k.made && k.made(o));
-            if (made)
-                continue;
             m_leaked.insert(t);
             lost += std::string(" ") + OM_ask_class_name(o->GetClassId()) + " " + std::to_string(t);
         }
@@ -3004,7 +3014,7 @@ void Program::Audit()
                  " and the update, objects out of reach of the tree and of every live builder (builders committed or "
                  "destroyed since the last update:" + m_acted + "):" + lost);
     }
-    if (changed) {
+    if (m_audit && changed) {
         m_auditLive.clear();
         for (tag_t t : live)
             m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
@@ -3158,6 +3168,13 @@ bool Program::Run(int steps)
         return !v || std::strcmp(v, "0") != 0;
     }();
     m_audit = dialogs && audit;
+    // The leak check (MERROW_RANDOM_LEAKS=0 leaves it out): after every update, every live object is reachable.
+    static const bool leaks = [] {
+        const char* v = std::getenv("MERROW_RANDOM_LEAKS");
+        return !v || std::strcmp(v, "0") != 0;
+    }();
+    m_leaks = leaks;
+    m_leakChanges = HOST_live_changes();
     for (tag_t t : HOST_live_tags())
         m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
     m_auditChanges = HOST_live_changes();

@@ -186,6 +186,12 @@ public:
     // For a test of the copy check's comparison of what a copy keeps (merrow::glue::KeptText) with its original's:
     // the comparison the check makes right after a copy, failing as the program would.
     void CompareKeptForTest(Object* original, Object* copy, const std::string& where) { CompareKept(original, copy, where); }
+    // For a test of the leak check: the update as the program runs it, with the leak check on.
+    void UpdateForTest()
+    {
+        m_leaks = true;
+        Update();
+    }
 
 private:
     // Each object's exact state at a mark (dostrel/om_text.hpp), in tag order. A state equal to the same object's at
@@ -285,7 +291,9 @@ private:
     void DropMarks(std::size_t from);
     // The live objects that the roots (and, when asked, the live builders) reach through the tags
     // held in attributes and items.
-    std::set<tag_t> Reachable(bool fromBuilders = false);
+    // What the tree reaches; with fromBuilders, also what every live builder reaches, and with takenOver, what the
+    // caller's objects reach (taken over, or made for it by a kind: an entity taken over holds its events).
+    std::set<tag_t> Reachable(bool fromBuilders = false, bool takenOver = false);
     void TraceLost();
     void Fail(const std::string& what);
     // A dialog check's finding: a failure, or in a survey a line, the class passed over in that check from then on.
@@ -356,6 +364,8 @@ private:
     std::set<tag_t> m_excused;
     std::set<tag_t> m_leaked; // reported once
     bool m_audit = false;     // from the first step on
+    bool m_leaks = false;     // the leak check, from the first step on
+    std::uint64_t m_leakChanges = 0; // HOST_live_changes() at the last walk of the leak check
     std::set<int> m_actedOn;  // the classes of the builders committed or destroyed since the last update
     std::string m_acted;      // the same, named
     // Builders the program bound to objects or items of its own drawing (Initialize, SetParamObject and the like): a
