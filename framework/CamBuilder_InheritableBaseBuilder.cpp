@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_InheritableBaseBuilder.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 #include "framework/CamBuilder_OwningPart.hpp"
 #include "kelmora/part.hpp"
 
@@ -105,6 +106,16 @@ void InheritableBaseBuilder::ReadItemState(PARAM* param)
     PARAM* source = nullptr;
     param->ask_value_source(index, &source);
     merrow::glue::StoreText(this, m_parentName, source ? source->ask_name() : "Default");
+}
+
+void InheritableBaseBuilder::ReadAgainAfterCommit()
+{
+    merrow::glue::FollowOutermostCommit(this, [](OM::Object* self) {
+        auto* builder = static_cast<InheritableBaseBuilder*>(self);
+        // A PARAM gone meanwhile leaves the builder's own values: it commits nothing then.
+        if (builder->GetParamObject())
+            builder->UpdateData();
+    });
 }
 
 void InheritableBaseBuilder::CopyAttributeValues(InheritableBaseBuilder* other)

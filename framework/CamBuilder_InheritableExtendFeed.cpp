@@ -326,8 +326,12 @@ void InheritableExtendFeed::CommitToImpl()
     if (index == 0 || !param)
         return;
     if (!IsModified()) {
-        if (IsInherited())
+        if (IsInherited()) {
             RemoveLocalValues();
+            // Read with a value of its own, the item now inherits.
+            if (!GetInitInheritStatus())
+                ReadAgainAfterCommit();
+        }
         return;
     }
     switch (GetParamType()) {
