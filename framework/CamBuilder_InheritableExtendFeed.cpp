@@ -328,8 +328,8 @@ void InheritableExtendFeed::CommitToImpl()
     if (!IsModified()) {
         if (IsInherited()) {
             RemoveLocalValues();
-            // Read with a value of its own, the item now inherits.
-            if (!GetInitInheritStatus())
+            // Read with a value of its own, or where it cannot inherit, the item is not as the builder shows it.
+            if (!GetInitInheritStatus() || !IsInheritable())
                 ReadAgainAfterCommit();
         }
         return;

@@ -121,8 +121,8 @@ void InheritableFeedBuilder::CommitToImpl()
         return;
     if (IsInherited()) {
         RemoveLocalValues();
-        // Read inherited and untouched, the item is as the builder shows it.
-        if (!m_initInheritStatus || !(m_value == m_inheritedValue) || m_unit != m_inheritedUnit)
+        // Read inherited and untouched from where it can inherit, the item is as the builder shows it.
+        if (!m_initInheritStatus || !IsInheritable() || !(m_value == m_inheritedValue) || m_unit != m_inheritedUnit)
             ReadAgainAfterCommit();
         return;
     }

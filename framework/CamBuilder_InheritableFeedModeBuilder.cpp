@@ -60,8 +60,8 @@ void InheritableFeedModeBuilder::CommitToImpl()
         return;
     if (IsInherited()) {
         param->remove_local_value(index);
-        // Read inherited and untouched, the item is as the builder shows it.
-        if (!m_initInheritStatus || m_value != m_inheritedValue)
+        // Read inherited and untouched from where it can inherit, the item is as the builder shows it.
+        if (!m_initInheritStatus || !IsInheritable() || m_value != m_inheritedValue)
             ReadAgainAfterCommit();
         return;
     }

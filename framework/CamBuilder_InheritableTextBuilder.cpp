@@ -65,8 +65,8 @@ void InheritableTextBuilder::CommitToImpl()
     const char* value = merrow::glue::Text(m_value);
     if (IsInherited() || !*value) {
         param->remove_local_value(index);
-        // Inherited with the inherited text, the item is as the builder shows it.
-        if (!IsInherited() || std::strcmp(value, merrow::glue::Text(m_inheritedValue)) != 0)
+        // Inherited with the inherited text from where it can inherit, the item is as the builder shows it.
+        if (!IsInherited() || !IsInheritable() || std::strcmp(value, merrow::glue::Text(m_inheritedValue)) != 0)
             ReadAgainAfterCommit();
         return;
     }

@@ -31,6 +31,7 @@ constexpr int kAngle = 9101;    // double, inheritable, stored in radians
 constexpr int kInheritableValuesCount = 9102;    // int, inheritable
 constexpr int kLocalOnly = 9103; // double that never inherits
 constexpr int kMode = 7385;     // rapid output mode
+constexpr int kLocalText = 9106; // text that never inherits
 
 // An operation under a geometry group, with the items the tests use.
 struct InheritableValuesTree {
@@ -42,6 +43,7 @@ struct InheritableValuesTree {
         HOST_define_item(kAngle, PARAM_TYPE_DOUBLE, true);
         HOST_define_item(kInheritableValuesCount, PARAM_TYPE_INT, true);
         HOST_define_item(kLocalOnly, PARAM_TYPE_DOUBLE, false);
+        HOST_define_item(kLocalText, PARAM_TYPE_TEXT, false);
         g = f.group("G");
         o = f.operation("O", g);
     }
@@ -530,6 +532,9 @@ TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
          [](auto* b) { b->SetInherited(true); }},
         {"a text emptied", [](InheritableValuesTree& t) { t.g->set_string(kText, "group"); t.o->set_string(kText, "own"); },
          text, [](auto* b) { static_cast<CB::InheritableTextBuilder*>(b)->SetValue(""); }},
+        {"a text where it cannot inherit", [](InheritableValuesTree& t) { t.o->set_string(kLocalText, "own"); },
+         [](OPR* o) { return CB::InheritableTextBuilderFactory::Create(o, kLocalText); },
+         [](auto* b) { b->SetInherited(true); }},
         {"a rapid output mode back to inherited", [](InheritableValuesTree& t) { t.g->set_int(kMode, 1); t.o->set_int(kMode, 0); },
          mode, [](auto* b) { b->SetInherited(true); }},
         {"a tool-dependent intent out of range is written as absolute",
