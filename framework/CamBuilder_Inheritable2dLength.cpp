@@ -147,7 +147,9 @@ void Inheritable2dLength::CommitToImpl()
     if (IsInherited()) {
         if (!ShowsInheritance()) {
             param->remove_local_value(index);
-            ReadAgainAfterCommit();
+            // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
+            if (IsInheritable())
+                ReadAgainAfterCommit();
         } else if (!(m_values[0] == m_inheritedValues[0] && m_values[1] == m_inheritedValues[1])) {
             ReadAgainAfterCommit(); // local values set aside: the item shows the inherited ones
         }

@@ -113,8 +113,14 @@ void InheritableBaseBuilder::ReadAgainAfterCommit()
     merrow::glue::FollowOutermostCommit(this, [](OM::Object* self) {
         auto* builder = static_cast<InheritableBaseBuilder*>(self);
         // A PARAM gone meanwhile leaves the builder's own values: it commits nothing then.
-        if (builder->GetParamObject())
-            builder->UpdateData();
+        if (!builder->GetParamObject())
+            return;
+        const bool inherited = builder->IsInherited();
+        builder->UpdateData();
+        // An item that reads as its own after the builder committed it inherited stays inherited in the builder, so
+        // that its next commit writes no value the dialog never showed.
+        if (inherited && !builder->IsInherited())
+            builder->StoreInheritedFlag(true);
     });
 }
 

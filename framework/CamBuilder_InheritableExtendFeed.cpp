@@ -328,8 +328,9 @@ void InheritableExtendFeed::CommitToImpl()
     if (!IsModified()) {
         if (IsInherited()) {
             RemoveLocalValues();
-            // Read with a value of its own, or where it cannot inherit, the item is not as the builder shows it.
-            if (!GetInitInheritStatus() || !IsInheritable())
+            // Read with a value of its own, the item now inherits (where it can: elsewhere the builder keeps showing
+            // inherited, so that its next commit writes nothing).
+            if (!GetInitInheritStatus() && IsInheritable())
                 ReadAgainAfterCommit();
         }
         return;

@@ -121,8 +121,9 @@ void InheritableFeedBuilder::CommitToImpl()
         return;
     if (IsInherited()) {
         RemoveLocalValues();
-        // Read inherited and untouched from where it can inherit, the item is as the builder shows it.
-        if (!m_initInheritStatus || !IsInheritable() || !(m_value == m_inheritedValue) || m_unit != m_inheritedUnit)
+        // Read inherited and untouched, the item is as the builder shows it; where it cannot inherit, the builder keeps
+        // showing inherited, so that its next commit writes nothing.
+        if (IsInheritable() && (!m_initInheritStatus || !(m_value == m_inheritedValue) || m_unit != m_inheritedUnit))
             ReadAgainAfterCommit();
         return;
     }

@@ -60,8 +60,9 @@ void InheritableFeedModeBuilder::CommitToImpl()
         return;
     if (IsInherited()) {
         param->remove_local_value(index);
-        // Read inherited and untouched from where it can inherit, the item is as the builder shows it.
-        if (!m_initInheritStatus || !IsInheritable() || m_value != m_inheritedValue)
+        // Read inherited and untouched, the item is as the builder shows it; where it cannot inherit, the builder keeps
+        // showing inherited, so that its next commit writes nothing.
+        if (IsInheritable() && (!m_initInheritStatus || m_value != m_inheritedValue))
             ReadAgainAfterCommit();
         return;
     }

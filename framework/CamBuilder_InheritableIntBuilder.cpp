@@ -84,7 +84,9 @@ void InheritableIntBuilder::CommitToImpl()
     if (IsInherited()) {
         if (!ShowsInheritance()) {
             param->remove_local_value(index);
-            ReadAgainAfterCommit();
+            // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
+            if (IsInheritable())
+                ReadAgainAfterCommit();
         } else if (m_value != m_inheritedValue) {
             ReadAgainAfterCommit(); // a local value set aside: the item shows the inherited one
         }

@@ -31,7 +31,6 @@ constexpr int kAngle = 9101;    // double, inheritable, stored in radians
 constexpr int kInheritableValuesCount = 9102;    // int, inheritable
 constexpr int kLocalOnly = 9103; // double that never inherits
 constexpr int kMode = 7385;     // rapid output mode
-constexpr int kLocalText = 9106; // text that never inherits
 
 // An operation under a geometry group, with the items the tests use.
 struct InheritableValuesTree {
@@ -43,7 +42,6 @@ struct InheritableValuesTree {
         HOST_define_item(kAngle, PARAM_TYPE_DOUBLE, true);
         HOST_define_item(kInheritableValuesCount, PARAM_TYPE_INT, true);
         HOST_define_item(kLocalOnly, PARAM_TYPE_DOUBLE, false);
-        HOST_define_item(kLocalText, PARAM_TYPE_TEXT, false);
         g = f.group("G");
         o = f.operation("O", g);
     }
@@ -520,8 +518,6 @@ TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
          [](auto* b) { b->SetInherited(true); }},
         {"a value set aside by going back to inherited", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); },
          dbl, [](auto* b) { static_cast<CB::InheritableDoubleBuilder*>(b)->SetValue(4); b->SetInherited(true); }},
-        {"an item that never inherits keeps no inherited flag", [](InheritableValuesTree& t) { t.o->set_real(kLocalOnly, 3); },
-         local, [](auto* b) { b->SetInherited(true); }},
         {"an int back to inherited",
          [](InheritableValuesTree& t) { t.g->set_int(kInheritableValuesCount, 4); t.o->set_int(kInheritableValuesCount, 6); },
          count, [](auto* b) { b->SetInherited(true); }},
@@ -532,9 +528,6 @@ TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
          [](auto* b) { b->SetInherited(true); }},
         {"a text emptied", [](InheritableValuesTree& t) { t.g->set_string(kText, "group"); t.o->set_string(kText, "own"); },
          text, [](auto* b) { static_cast<CB::InheritableTextBuilder*>(b)->SetValue(""); }},
-        {"a text where it cannot inherit", [](InheritableValuesTree& t) { t.o->set_string(kLocalText, "own"); },
-         [](OPR* o) { return CB::InheritableTextBuilderFactory::Create(o, kLocalText); },
-         [](auto* b) { b->SetInherited(true); }},
         {"a rapid output mode back to inherited", [](InheritableValuesTree& t) { t.g->set_int(kMode, 1); t.o->set_int(kMode, 0); },
          mode, [](auto* b) { b->SetInherited(true); }},
         {"a tool-dependent intent out of range is written as absolute",
@@ -566,22 +559,23 @@ TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
 
 // An owner's later steps read its parts as they were before their commits (a flank converted through its twin, a
 // feed copied to further operations): a part reads its item again only once its owner's commit is done.
-bool g_partInheritedWithinItsOwnersCommit = false;
+std::string g_partParentWithinItsOwnersCommit;
 
 TEST(InheritableBuilders, APartReadsItsItemAgainOnlyAfterItsOwnersCommit)
 {
     InheritableValuesTree t;
-    t.o->set_real(kLocalOnly, 3);
-    CB::InheritableDoubleBuilder* part = CB::InheritableDoubleBuilderFactory::Create(t.o, kLocalOnly);
+    t.g->set_length(kLength, 7);
+    t.o->set_length(kLength, 2);
+    CB::InheritableDoubleBuilder* part = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
     part->SetInherited(true);
     merrow::glue::Committing(part, [](VORN::OM::Object* self) {
         auto* b = static_cast<CB::InheritableDoubleBuilder*>(self);
         b->CommitTo();
-        g_partInheritedWithinItsOwnersCommit = b->IsInherited();
+        g_partParentWithinItsOwnersCommit = b->GetParentName();
         return tag_t{0};
     });
-    EXPECT_TRUE(g_partInheritedWithinItsOwnersCommit);
-    EXPECT_FALSE(part->IsInherited()); // the item cannot inherit
+    EXPECT_EQ(g_partParentWithinItsOwnersCommit, "O");
+    EXPECT_STREQ(part->GetParentName(), "G"); // the group supplies the value now
 }
 
 // ---- copying, names, undo
