@@ -31,6 +31,12 @@ protected:
     CommitEntry(int a, void* b) : Forgets<HostBase>(a, b) {}
 };
 
+// Runs follow(self) once the outermost commit running has returned, or at once outside a commit: a part that must read
+// its items again after writing them waits for its owner's later steps, which may read what the part answered before
+// (a mirrored flank converts through its twin's value, a feed is copied to further operations). Passed over when the
+// part is gone by then; forgotten when the commit raises.
+MERROW_API void FollowOutermostCommit(VORN::OM::Object* self, void (*follow)(VORN::OM::Object* self));
+
 namespace detail {
 // How many commits are running: a part's commit within its owner's runs its steps at once, under the owner's mark.
 MERROW_API extern int g_commitsRunning;

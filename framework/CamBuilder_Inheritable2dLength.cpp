@@ -145,12 +145,20 @@ void Inheritable2dLength::CommitToImpl()
     if (index == 0 || !param)
         return;
     if (IsInherited()) {
-        if (!ShowsInheritance())
+        if (!ShowsInheritance()) {
             param->remove_local_value(index);
+            // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
+            if (IsInheritable())
+                ReadAgainAfterCommit();
+        } else if (!(m_values[0] == m_inheritedValues[0] && m_values[1] == m_inheritedValues[1])) {
+            ReadAgainAfterCommit(); // local values set aside: the item shows the inherited ones
+        }
         return;
     }
     const double values[2] = {ConvertTo(m_values[0]), ConvertTo(m_values[1])};
     if (ShowsInheritance()) {
+        // The object itself supplies the values from now on.
+        ReadAgainAfterCommit();
         // Writing other values first makes the core register a change of the local value.
         const double before[2] = {values[0] - 1, values[1] - 1};
         param->set_2d(index, before);

@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_InheritableBaseBuilder.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 #include "framework/CamBuilder_OwningPart.hpp"
 #include "kelmora/part.hpp"
 
@@ -105,6 +106,22 @@ void InheritableBaseBuilder::ReadItemState(PARAM* param)
     PARAM* source = nullptr;
     param->ask_value_source(index, &source);
     merrow::glue::StoreText(this, m_parentName, source ? source->ask_name() : "Default");
+}
+
+void InheritableBaseBuilder::ReadAgainAfterCommit()
+{
+    merrow::glue::FollowOutermostCommit(this, [](OM::Object* self) {
+        auto* builder = static_cast<InheritableBaseBuilder*>(self);
+        // A PARAM gone meanwhile leaves the builder's own values: it commits nothing then.
+        if (!builder->GetParamObject())
+            return;
+        const bool inherited = builder->IsInherited();
+        builder->UpdateData();
+        // An item that reads as its own after the builder committed it inherited stays inherited in the builder, so
+        // that its next commit writes no value the dialog never showed.
+        if (inherited && !builder->IsInherited())
+            builder->StoreInheritedFlag(true);
+    });
 }
 
 void InheritableBaseBuilder::CopyAttributeValues(InheritableBaseBuilder* other)

@@ -81,6 +81,10 @@ protected:
     double ConvertTo(double value);
     int ConvertFrom(int value);
     int ConvertTo(int value);
+    // After a commit whose writes leave the item other than the builder shows it (a local value removed, a value set
+    // aside while inherited): the builder reads the item again once its owner's commit is done, so that it answers as
+    // one opened over it then. A commit that writes what the builder shows needs none.
+    void ReadAgainAfterCommit();
     void StoreInheritedFlag(bool inherited) { merrow::glue::Store(this, m_inherited, inherited); }
     // Runs the reads of an Initialize. Should they raise (an item of another type, one that names no
     // item), the builder is left unbound, so that it commits nothing to an item it cannot edit.

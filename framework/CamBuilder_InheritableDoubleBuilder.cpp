@@ -106,8 +106,14 @@ void InheritableDoubleBuilder::CommitToImpl()
     if (index == 0 || !param)
         return;
     if (IsInherited()) {
-        if (!ShowsInheritance())
+        if (!ShowsInheritance()) {
             param->remove_local_value(index);
+            // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
+            if (IsInheritable())
+                ReadAgainAfterCommit();
+        } else if (!(m_value == m_inheritedValue)) {
+            ReadAgainAfterCommit(); // a local value set aside: the item shows the inherited one
+        }
         return;
     }
     const double value = ConvertTo(m_value);

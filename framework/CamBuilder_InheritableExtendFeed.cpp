@@ -326,8 +326,13 @@ void InheritableExtendFeed::CommitToImpl()
     if (index == 0 || !param)
         return;
     if (!IsModified()) {
-        if (IsInherited())
+        if (IsInherited()) {
             RemoveLocalValues();
+            // Read with a value of its own, the item now inherits (where it can: elsewhere the builder keeps showing
+            // inherited, so that its next commit writes nothing).
+            if (!GetInitInheritStatus() && IsInheritable())
+                ReadAgainAfterCommit();
+        }
         return;
     }
     switch (GetParamType()) {

@@ -121,9 +121,15 @@ void InheritableFeedBuilder::CommitToImpl()
         return;
     if (IsInherited()) {
         RemoveLocalValues();
+        // Read inherited and untouched, the item is as the builder shows it; where it cannot inherit, the builder keeps
+        // showing inherited, so that its next commit writes nothing.
+        if (IsInheritable() && (!m_initInheritStatus || !(m_value == m_inheritedValue) || m_unit != m_inheritedUnit))
+            ReadAgainAfterCommit();
         return;
     }
     const bool shows = ShowsInheritance();
+    if (shows)
+        ReadAgainAfterCommit(); // the object itself supplies the value from now on
     switch (GetParamType()) {
     case PARAM_TYPE_FEED: {
         CPARAM_feed_value* feed = param->ask_feed_value(index);

@@ -60,6 +60,10 @@ void InheritableFeedModeBuilder::CommitToImpl()
         return;
     if (IsInherited()) {
         param->remove_local_value(index);
+        // Read inherited and untouched, the item is as the builder shows it; where it cannot inherit, the builder keeps
+        // showing inherited, so that its next commit writes nothing.
+        if (IsInheritable() && (!m_initInheritStatus || m_value != m_inheritedValue))
+            ReadAgainAfterCommit();
         return;
     }
     if (m_value != JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0 && m_value != JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1)

@@ -65,6 +65,10 @@ void InheritableTextBuilder::CommitToImpl()
     const char* value = merrow::glue::Text(m_value);
     if (IsInherited() || !*value) {
         param->remove_local_value(index);
+        // Inherited with the inherited text, the item is as the builder shows it; where it cannot inherit, the builder
+        // keeps showing inherited, so that its next commit writes nothing.
+        if (IsInheritable() && (!IsInherited() || std::strcmp(value, merrow::glue::Text(m_inheritedValue)) != 0))
+            ReadAgainAfterCommit();
         return;
     }
     char stored[PARAM_STRING_BUFSIZE];

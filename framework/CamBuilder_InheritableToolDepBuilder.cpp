@@ -84,9 +84,18 @@ void InheritableToolDepBuilder::CommitToImpl()
 {
     InheritableDoubleBuilder::CommitToImpl();
     const int index = GetParamIndex();
-    if (index == 0 || IsInherited() || !GetParamObject())
+    if (index == 0 || !GetParamObject())
         return;
+    if (IsInherited()) {
+        if (m_intent != m_inheritedIntent)
+            ReadAgainAfterCommit(); // an intent set aside: the item shows the inherited one
+        return;
+    }
     const bool unchanged = std::fabs(GetValue()) <= 1e-10 || m_originalIntent == m_intent;
+    // The unit written is what a builder opened over the item reads as its intent.
+    if (m_originalIntent != m_intent || (m_intent != JA_CAM_TYPEDEFS_param_value_intent_absolute &&
+                                         m_intent != JA_CAM_TYPEDEFS_param_value_intent_percent_tool))
+        ReadAgainAfterCommit();
     GetParamObject()->commit_unit(index, unchanged,
                                   m_intent == JA_CAM_TYPEDEFS_param_value_intent_percent_tool ? kToolDepUnitRelativeToTool : 0);
 }

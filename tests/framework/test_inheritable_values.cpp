@@ -2,6 +2,8 @@
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om_text.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 #include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableTextBuilder.hpp"
@@ -476,6 +478,104 @@ TEST(InheritableFeedMode, OnlyModesZeroAndOneAreWritten)
     b->CommitTo();
     EXPECT_EQ(mtest::Fixture::journal_lines(),
               (Lines{"remove_local_value(O, 7385)", "commit_int(O, 7385, changed, 0)"}));
+}
+
+// ---- after a commit
+
+// Every attribute of a builder but what its owner set on it (the observer and the reason it was told).
+std::string InheritableValuesAnswers(const CB::InheritableBaseBuilder* b)
+{
+    std::string out;
+    HOST_append_attributes(out, b, {"m_reason", "m_observer"});
+    return out;
+}
+
+TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
+{
+    using Make = std::function<CB::InheritableBaseBuilder*(OPR*)>;
+    const Make dbl = [](OPR* o) { return CB::InheritableDoubleBuilderFactory::Create(o, kLength); };
+    const Make local = [](OPR* o) { return CB::InheritableDoubleBuilderFactory::Create(o, kLocalOnly); };
+    const Make count = [](OPR* o) { return CB::InheritableIntBuilderFactory::Create(o, kInheritableValuesCount); };
+    const Make text = [](OPR* o) { return CB::InheritableTextBuilderFactory::Create(o, kText); };
+    const Make mode = [](OPR* o) { return CB::InheritableFeedModeBuilderFactory::Create(o, kMode); };
+    const Make toolDep = [](OPR* o) { return CB::InheritableToolDepBuilderFactory::Create(o, kLength); };
+    const auto setDouble = [](double v) {
+        return [v](CB::InheritableBaseBuilder* b) { static_cast<CB::InheritableDoubleBuilder*>(b)->SetValue(v); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(InheritableValuesTree&)> setup;
+        Make make;
+        std::function<void(CB::InheritableBaseBuilder*)> edit;
+    };
+    const Case cases[] = {
+        {"a local value changed",
+         [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2); }, dbl, setDouble(3)},
+        {"back to inherited: the group supplies it",
+         [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2); }, dbl,
+         [](auto* b) { b->SetInherited(true); }},
+        {"back to inherited with nothing to inherit", [](InheritableValuesTree& t) { t.o->set_length(kLength, 2); }, dbl,
+         [](auto* b) { b->SetInherited(true); }},
+        {"a value set aside by going back to inherited", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); },
+         dbl, [](auto* b) { static_cast<CB::InheritableDoubleBuilder*>(b)->SetValue(4); b->SetInherited(true); }},
+        {"an int back to inherited",
+         [](InheritableValuesTree& t) { t.g->set_int(kInheritableValuesCount, 4); t.o->set_int(kInheritableValuesCount, 6); },
+         count, [](auto* b) { b->SetInherited(true); }},
+        {"an int set aside", [](InheritableValuesTree& t) { t.g->set_int(kInheritableValuesCount, 4); }, count,
+         [](auto* b) { static_cast<CB::InheritableIntBuilder*>(b)->SetValue(6); b->SetInherited(true); }},
+        {"a text back to inherited",
+         [](InheritableValuesTree& t) { t.g->set_string(kText, "group"); t.o->set_string(kText, "own"); }, text,
+         [](auto* b) { b->SetInherited(true); }},
+        {"a text emptied", [](InheritableValuesTree& t) { t.g->set_string(kText, "group"); t.o->set_string(kText, "own"); },
+         text, [](auto* b) { static_cast<CB::InheritableTextBuilder*>(b)->SetValue(""); }},
+        {"a rapid output mode back to inherited", [](InheritableValuesTree& t) { t.g->set_int(kMode, 1); t.o->set_int(kMode, 0); },
+         mode, [](auto* b) { b->SetInherited(true); }},
+        {"a tool-dependent intent out of range is written as absolute",
+         [](InheritableValuesTree& t) { t.o->set_length(kLength, 50); }, toolDep,
+         [](auto* b) {
+             static_cast<CB::InheritableToolDepBuilder*>(b)->SetIntent(
+                 static_cast<CB::JA_CAM_TYPEDEFS_param_value_intent>(7));
+         }},
+        {"a tool-dependent intent changed", [](InheritableValuesTree& t) { t.o->set_length(kLength, 50); }, toolDep,
+         [](auto* b) {
+             static_cast<CB::InheritableToolDepBuilder*>(b)->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        InheritableValuesTree t;
+        c.setup(t);
+        CB::InheritableBaseBuilder* b = c.make(t.o);
+        c.edit(b);
+        b->CommitTo();
+        EXPECT_EQ(InheritableValuesAnswers(b), InheritableValuesAnswers(c.make(t.o)));
+        // Nothing is left to write: a second commit stores nothing new.
+        const Lines again = mtest::Fixture::journal_of([&] { b->CommitTo(); });
+        for (const std::string& line : again)
+            EXPECT_EQ(line.find(", changed,"), std::string::npos) << line;
+    }
+}
+
+// An owner's later steps read its parts as they were before their commits (a flank converted through its twin, a
+// feed copied to further operations): a part reads its item again only once its owner's commit is done.
+std::string g_partParentWithinItsOwnersCommit;
+
+TEST(InheritableBuilders, APartReadsItsItemAgainOnlyAfterItsOwnersCommit)
+{
+    InheritableValuesTree t;
+    t.g->set_length(kLength, 7);
+    t.o->set_length(kLength, 2);
+    CB::InheritableDoubleBuilder* part = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
+    part->SetInherited(true);
+    merrow::glue::Committing(part, [](VORN::OM::Object* self) {
+        auto* b = static_cast<CB::InheritableDoubleBuilder*>(self);
+        b->CommitTo();
+        g_partParentWithinItsOwnersCommit = b->GetParentName();
+        return tag_t{0};
+    });
+    EXPECT_EQ(g_partParentWithinItsOwnersCommit, "O");
+    EXPECT_STREQ(part->GetParentName(), "G"); // the group supplies the value now
 }
 
 // ---- copying, names, undo
