@@ -68,7 +68,9 @@ void Topology::SetGeometryBuilder(Geometry* geometry)
 
 UICOMPJA_list* Topology::GetShellList() const { return m_shellList.get(); }
 
-bool Topology::IsGeometryGone() const { return m_geometryBuilder.tag() != NULL_TAG && !GetGeometryBuilder(); }
+// Made over a geometry (its shell list tells: one made without has none), and the geometry named no more: once it has
+// gone, what named it is cleared.
+bool Topology::IsGeometryGone() const { return !GetGeometryBuilder() && m_shellList.tag() != NULL_TAG; }
 
 RING_header_s* Topology::GetGeomList() const
 {
