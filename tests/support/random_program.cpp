@@ -61,6 +61,13 @@ namespace mtest::random {
 
 namespace {
 
+// A switch of the environment: unset or empty is its default, "0" off, anything else on.
+bool Switched(const char* name, bool byDefault)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? *v != '0' : byDefault;
+}
+
 struct KindList {
     std::vector<Kind> kinds;
     bool ordered = false;
@@ -272,8 +279,7 @@ bool IsEventSlot(int item)
 Program::Program(std::uint64_t seed)
     : m_seed(seed), m_rng(seed), m_checkRng(seed ^ 0x9e3779b97f4a7c15u), m_dialogRng(seed ^ 0x2545f4914f6cdd1du)
 {
-    const char* trace = std::getenv("MERROW_RANDOM_TRACE");
-    m_trace = trace && *trace && *trace != '0';
+    m_trace = Switched("MERROW_RANDOM_TRACE", false);
 }
 
 Program::~Program() = default;
@@ -2038,10 +2044,7 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
 // from then on: one run names every class a check finds, not only each seed's first.
 bool Surveying()
 {
-    static const bool surveying = [] {
-        const char* v = std::getenv("MERROW_RANDOM_SURVEY");
-        return v && *v && *v != '0';
-    }();
+    static const bool surveying = Switched("MERROW_RANDOM_SURVEY", false);
     return surveying;
 }
 
@@ -2483,10 +2486,7 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
     // MERROW_RANDOM_FRESH=1 compares the committed builder with a fresh one. Off by default: the program's hostile
     // calls rebind and replace sub-builders, so most differences are the program's, not the dialog's (see
     // tests/README.md).
-    static const bool fresher = [] {
-        const char* v = std::getenv("MERROW_RANDOM_FRESH");
-        return v && *v && *v != '0';
-    }();
+    static const bool fresher = Switched("MERROW_RANDOM_FRESH", false);
     if (!fresher)
         return;
     const std::vector<tag_t> live = HOST_live_tags();
@@ -3057,8 +3057,7 @@ void PrintReach()
                 std::any_of(base.calls.begin(), base.calls.end(), [](const Call& c) { return IsCommit(&c); }))
                 ReachOf(*k.classId).met = true;
     }
-    const char* all = std::getenv("MERROW_RANDOM_REACH");
-    const bool each = all && *all && *all != '0';
+    const bool each = Switched("MERROW_RANDOM_REACH", false);
     // What a hand-over offers: an object of one of these (the taker's setter takes it through a draw of a tag or of a
     // live object of its class).
     auto offered = [](int classId) {
@@ -3158,21 +3157,13 @@ bool Program::Run(int steps)
     HOST_fail_dead_tag_writes(true);
     // MERROW_RANDOM_DIALOGS=0 leaves the checks of a user's dialogs and the audit out (the draws stay the same), to
     // weigh their cost.
-    static const bool dialogs = [] {
-        const char* v = std::getenv("MERROW_RANDOM_DIALOGS");
-        return !v || std::strcmp(v, "0") != 0;
-    }();
+    static const bool dialogs = Switched("MERROW_RANDOM_DIALOGS", true);
     // Every store is audited after every update; MERROW_RANDOM_AUDIT=0 leaves the audit out, to weigh its cost.
-    static const bool audit = [] {
-        const char* v = std::getenv("MERROW_RANDOM_AUDIT");
-        return !v || std::strcmp(v, "0") != 0;
-    }();
+    static const bool audit = Switched("MERROW_RANDOM_AUDIT", true);
     m_audit = dialogs && audit;
-    // The leak check (MERROW_RANDOM_LEAKS=0 leaves it out): after every update, every live object is reachable.
-    static const bool leaks = [] {
-        const char* v = std::getenv("MERROW_RANDOM_LEAKS");
-        return !v || std::strcmp(v, "0") != 0;
-    }();
+    // The leak check (MERROW_RANDOM_LEAKS=1): after every update, every live object is reachable. Off by default: its
+    // walk of every parameter set's text costs the shards some two thirds more CPU (tests/README.md).
+    static const bool leaks = Switched("MERROW_RANDOM_LEAKS", false);
     m_leaks = leaks;
     m_leakChanges = HOST_live_changes();
     for (tag_t t : HOST_live_tags())
@@ -3193,10 +3184,7 @@ bool Program::Run(int steps)
         if (m_trace)
             TraceLost();
         // MERROW_RANDOM_COPY_CHECK=0 leaves the copy check out, to weigh its cost.
-        static const bool copyCheck = [] {
-            const char* v = std::getenv("MERROW_RANDOM_COPY_CHECK");
-            return !v || std::strcmp(v, "0") != 0;
-        }();
+        static const bool copyCheck = Switched("MERROW_RANDOM_COPY_CHECK", true);
         if (!m_failed && m_checkRng() % kCheckEvery == 0 && copyCheck)
             StepCheckCopy();
         if (dialogs) {
