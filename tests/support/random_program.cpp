@@ -1969,6 +1969,9 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
     {"ManageToolPartBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 45, 64, 45)"},
     {"MillAreaGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 102)"},
     {"MillCutParameters", "audit", "an object a store still names goes with its destroy or commit (seeds 126)"},
+    {"MillGeomBuilder", "audit",
+     "a geometry set's own selection list goes with its owner while another builder's tag attribute, given it, names "
+     "it: the host deletes what an owned reference holds (seeds 185 of merrow_older)"},
     {"MillMethodBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 103)"},
     {"MillOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 123)"},
     {"MillUserDefinedBuilder", "apply twice", "a commit without an edit after a commit rewrites its feeds' first cut feed's mode (item 18), as FeedsBuilder's (seeds 156)"},
