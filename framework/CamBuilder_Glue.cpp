@@ -423,12 +423,12 @@ NamedList g_named;
 int g_forgettingDepth = 0;
 const OM::Object* g_going = nullptr; // the object whose going noted its holders last
 
-bool NoteNamer(OM::Object* holder, void* going)
+void NoteNamer(OM::Object* holder, void* going)
 {
-    // What goes with it (its owner, a destruction running) is left alone: it names nothing once gone.
+    // What goes with it (its owner, a destruction running) is left alone: it names nothing once gone. A holder noted
+    // that names it no longer is cleared of nothing (ClearNamed looks at what it holds).
     if (holder != going && !(holder->GetOmFlags() & OM::Object::FlagDestroying))
         g_named.push_back({holder->GetObjectTag(), static_cast<OM::Object*>(going)->GetObjectTag()});
-    return false;
 }
 
 // The holder's references and tag attributes that name the gone object, cleared; the library's own rows alone.
@@ -468,7 +468,7 @@ Forgetting::Forgetting(OM::Object* going) : m_outer(g_going)
 {
     ++g_forgettingDepth;
     if (going && going != m_outer && !(going->GetOmFlags() & OM::Object::FlagDestroying))
-        OM_find_referencing_top_object(going, AnyObjectClass(), NoteNamer, going);
+        OM_visit_noted_referrers(going, NoteNamer, going);
     g_going = going;
 }
 

@@ -845,7 +845,7 @@ inline const char* Text(const char* member) { return member ? member : ""; }
 
 // A library object going: the other live library objects that name it (a reference, owned or not, or a tag
 // attribute) name nothing once it has gone, so that none goes on naming a dead object (the copy's relink, a commit
-// writing the tag, a count of holders would read it). Their holders are asked while it lives (the host keeps who
+// writing the tag, a count of holders would read it). Their holders are read while it lives (the host notes who
 // names it: no walk over the session); each is cleared, undo-logged, when the outermost object going ends and only
 // where the object is gone by then. The roots' destruction and Destruction below hold one.
 class MERROW_API Forgetting {

@@ -2751,6 +2751,21 @@ OM::Object* OM_find_referencing_top_object(const OM::Object* object, int classId
     return nullptr;
 }
 
+void OM_visit_noted_referrers(const OM::Object* object, void (*visit)(OM::Object* referrer, void* data), void* data)
+{
+    if (!object)
+        return;
+    Manager& m = Manager::get();
+    const tag_t tag = object->GetObjectTag();
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot >= m.referrerCount || m.referrerData[slot].tag != tag)
+        return;
+    // Read by index: visit may note references elsewhere.
+    for (std::uint32_t i = 0; i < m.referrerData[slot].size; ++i)
+        if (OM::Object* o = TAG_ask_pointer_of_tag(m.referrerData[slot].data()[i]))
+            visit(o, data);
+}
+
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }
 char* OM_create_utf8_string(const char* text) { return OM_create_string(text); }
 void OM__delete_string(char* text) { SM_free(text); }

@@ -434,6 +434,12 @@ HOST_API VORN::OM::Object* OM_find_referencing_top_object(const VORN::OM::Object
                                                            bool (*accept)(VORN::OM::Object* referrer, void* data),
                                                            void* data);
 
+// Calls visit(referrer, data) for each live object noted among the object's holders, as noted: unchecked, so one
+// may hold the object no longer, or be visited twice. The cheap question of who may name an object that goes: the
+// caller checks what it finds. visit must not store or drop a reference to the object.
+HOST_API void OM_visit_noted_referrers(const VORN::OM::Object* object,
+                                       void (*visit)(VORN::OM::Object* referrer, void* data), void* data);
+
 // Holds: a holder object names one object it holds for a kind of its choosing (a class id, say), and the host keeps,
 // for each object and kind, the live objects that hold it: "does another hold it" is answered from them, whatever
 // else refers to the object. A change of hold is logged for undo as an attribute's store is; a holder deleted, or

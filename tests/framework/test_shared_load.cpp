@@ -138,15 +138,13 @@ long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
 }
 
 // The value builders refer to the PARAM as the builder does and hold no load: whether another holds it is not
-// asked of them. (Under 64 referrers, counts of the PARAM's referrers look at each: both sizes are above.) The
-// destroy asks, of each object going, the holders the host noted for it (a part's owner), so that what names it
-// elsewhere is cleared: a few per part, never the value builders.
+// asked of them. (Under 64 referrers, counts of the PARAM's referrers look at each: both sizes are above.)
 TEST(SharedLoadTaken, OneBuilderLooksAtAsManyHoldersBesideManyValueBuildersAsBesideFewer)
 {
     for (bool tool : {true, false}) {
         SCOPED_TRACE(tool ? "tool" : "operation");
         const long fewer = SharedLoadChecksBesideValueBuilders(tool, 100);
-        EXPECT_LE(fewer, tool ? 6 : 40);
+        EXPECT_LE(fewer, 4);
         EXPECT_EQ(SharedLoadChecksBesideValueBuilders(tool, 1000), fewer);
     }
 }
