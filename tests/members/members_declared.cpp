@@ -68,19 +68,15 @@ struct Checker {
         return clang_Cursor_isNull(def) ? base : def;
     }
 
-    // Whether the class derives, at any depth, from VORN::OM::Object.
-    static bool IsObject(CXCursor c, int depth = 0)
+    // Calls visit with each base class of c, as BaseOf resolves it, until visit answers true.
+    template <class Visit>
+    static void ForEachBase(CXCursor c, Visit&& visit)
     {
-        if (depth > 64 || clang_getCursorKind(c) == CXCursor_NoDeclFound)
-            return false;
-        if (Qualified(c) == "VORN::OM::Object")
-            return true;
         struct Walk {
             std::vector<std::string> parameters;
             CXType specialisation;
-            int depth;
-            bool found = false;
-        } walk{{}, clang_getCursorType(c), depth};
+            Visit* visit;
+        } walk{{}, clang_getCursorType(c), &visit};
         const CXCursor pattern = clang_getSpecializedCursorTemplate(c);
         if (!clang_Cursor_isNull(pattern) && clang_getCursorKind(pattern) != CXCursor_InvalidFile)
             c = pattern;
@@ -97,17 +93,25 @@ struct Checker {
                     w->parameters.push_back(Text(clang_getCursorSpelling(child)));
                     return CXChildVisit_Continue;
                 case CXCursor_CXXBaseSpecifier:
-                    if (IsObject(BaseOf(child, w->parameters, w->specialisation), w->depth + 1)) {
-                        w->found = true;
-                        return CXChildVisit_Break;
-                    }
-                    return CXChildVisit_Continue;
+                    return (*w->visit)(BaseOf(child, w->parameters, w->specialisation)) ? CXChildVisit_Break
+                                                                                         : CXChildVisit_Continue;
                 default:
                     return CXChildVisit_Continue;
                 }
             },
             &walk);
-        return walk.found;
+    }
+
+    // Whether the class derives, at any depth, from VORN::OM::Object.
+    static bool IsObject(CXCursor c, int depth = 0)
+    {
+        if (depth > 64 || clang_getCursorKind(c) == CXCursor_NoDeclFound)
+            return false;
+        if (Qualified(c) == "VORN::OM::Object")
+            return true;
+        bool found = false;
+        ForEachBase(c, [&](CXCursor base) { return found = IsObject(base, depth + 1); });
+        return found;
     }
 
     void CheckClass(CXCursor c)
@@ -125,45 +129,17 @@ struct Checker {
     {
         if (depth > 64)
             return;
-        struct Walk {
-            Checker* self;
-            std::vector<std::string> parameters;
-            CXType specialisation;
-            int depth;
-        } walk{this, {}, clang_getCursorType(c), depth};
-        const CXCursor pattern = clang_getSpecializedCursorTemplate(c);
-        if (!clang_Cursor_isNull(pattern) && clang_getCursorKind(pattern) != CXCursor_InvalidFile)
-            c = pattern;
-        else
-            walk.specialisation = CXType{CXType_Invalid, {nullptr, nullptr}};
-        clang_visitChildren(
-            c,
-            [](CXCursor child, CXCursor, CXClientData data) {
-                auto* w = static_cast<Walk*>(data);
-                switch (clang_getCursorKind(child)) {
-                case CXCursor_TemplateTypeParameter:
-                case CXCursor_NonTypeTemplateParameter:
-                case CXCursor_TemplateTemplateParameter:
-                    w->parameters.push_back(Text(clang_getCursorSpelling(child)));
-                    return CXChildVisit_Continue;
-                case CXCursor_CXXBaseSpecifier: {
-                    const CXCursor base = BaseOf(child, w->parameters, w->specialisation);
-                    if (clang_getCursorKind(base) == CXCursor_NoDeclFound || IsObject(base) ||
-                        !w->self->InOwnFiles(base))
-                        return CXChildVisit_Continue;
-                    const std::string name = Qualified(base);
-                    if (w->self->plainSeen.insert(name).second) {
-                        const CXCursor shown = clang_getSpecializedCursorTemplate(base);
-                        w->self->CheckMembers(clang_Cursor_isNull(shown) ? base : shown, name);
-                    }
-                    w->self->CheckPlainBases(base, w->depth + 1);
-                    return CXChildVisit_Continue;
-                }
-                default:
-                    return CXChildVisit_Continue;
-                }
-            },
-            &walk);
+        ForEachBase(c, [&](CXCursor base) {
+            if (clang_getCursorKind(base) == CXCursor_NoDeclFound || IsObject(base) || !InOwnFiles(base))
+                return false;
+            const std::string name = Qualified(base);
+            if (plainSeen.insert(name).second) {
+                const CXCursor shown = clang_getSpecializedCursorTemplate(base);
+                CheckMembers(clang_Cursor_isNull(shown) ? base : shown, name);
+            }
+            CheckPlainBases(base, depth + 1);
+            return false;
+        });
     }
 
     // The glue's static members of a class: its registration, not a session's state.

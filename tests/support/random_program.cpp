@@ -1797,15 +1797,7 @@ void Program::StepCheckCopy()
     if (m_failed)
         return;
     UnderCheckMark(m_doing, [&](std::size_t) {
-        auto [made, call] = MakeForCheck(toMake);
-        if (made) {
-            ++m_checked[kCheckCopy][made->GetClassId()];
-            Picked(made->GetClassId(), kCheckCopy);
-        } else {
-            // A row that cannot make its class alone (a base its owners make): the check takes what is there.
-            std::tie(made, call) = PickLeast(kCheckCopy, m_checkRng);
-        }
-        if (made)
+        if (auto [made, call] = TakeForCheck(toMake, kCheckCopy, m_checkRng); made)
             CheckCopyOf(made, call);
     });
 }
@@ -2329,7 +2321,7 @@ std::pair<Object*, const Call*> Program::PickLeast(int which, std::mt19937_64& r
     return builders[static_cast<std::size_t>(rng() % builders.size())];
 }
 
-std::pair<Object*, const Call*> Program::MakeForCheck(const Kind* kind)
+std::pair<Object*, const Call*> Program::TakeForCheck(const Kind* kind, int which, std::mt19937_64& rng)
 {
     // A few tries: a row's draws may give its factory what it refuses.
     for (int tries = 0; tries < 3 && !m_failed; ++tries) {
@@ -2338,11 +2330,14 @@ std::pair<Object*, const Call*> Program::MakeForCheck(const Kind* kind)
         Guarded(m_doing, [&] { made = kind->create(*this); });
         if (!made || m_failed || TAG_ask_pointer_of_tag(made->GetObjectTag()) != made)
             continue;
-        if (const Call* c = CommitCall(ClassOf(made).calls))
+        if (const Call* c = CommitCall(ClassOf(made).calls)) {
+            ++m_checked[which][made->GetClassId()];
+            Picked(made->GetClassId(), which);
             return {made, c};
-        return {nullptr, nullptr};
+        }
+        break;
     }
-    return {nullptr, nullptr};
+    return m_failed ? std::pair<Object*, const Call*>{} : PickLeast(which, rng);
 }
 
 void Program::CompareKept(Object* original, Object* copy, const std::string& where)
@@ -2604,15 +2599,9 @@ void Program::StepApplyTwice()
         Object* b = picked;
         const Call* c = pickedCommit;
         if (!b) {
-            std::tie(b, c) = MakeForCheck(toMake);
-            if (b) {
-                ++m_checked[kCheckApplyTwice][b->GetClassId()];
-                Picked(b->GetClassId(), kCheckApplyTwice);
-            } else {
-                std::tie(b, c) = PickLeast(kCheckApplyTwice, m_dialogRng);
-                if (!b)
-                    return;
-            }
+            std::tie(b, c) = TakeForCheck(toMake, kCheckApplyTwice, m_dialogRng);
+            if (!b)
+                return;
             where = std::string("apply twice of ") + OM_ask_class_name(b->GetClassId()) + " " +
                     std::to_string(b->GetObjectTag()) + (picked ? "" : " (a check's)") + " at step " +
                     std::to_string(m_step);
@@ -2708,23 +2697,17 @@ void Program::StepHandOver()
         makerTags.push_back(offer.first->GetObjectTag());
     UnderCheckMark(m_doing, [&](std::size_t) {
         if (!taker) {
-            std::tie(taker, commitCall) = MakeForCheck(toMake);
-            if (taker) {
-                ++m_checked[kCheckHandOver][taker->GetClassId()];
-                Picked(taker->GetClassId(), kCheckHandOver);
-            } else {
-                std::tie(taker, commitCall) = PickLeast(kCheckHandOver, m_dialogRng);
-                if (!taker)
-                    return;
-                // Its own objects are no offers.
-                for (std::size_t i = offers.size(); i-- > 0;)
-                    if (makerTags[i] == taker->GetObjectTag()) {
-                        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
-                        makerTags.erase(makerTags.begin() + static_cast<std::ptrdiff_t>(i));
-                    }
-                if (offers.empty())
-                    return;
-            }
+            std::tie(taker, commitCall) = TakeForCheck(toMake, kCheckHandOver, m_dialogRng);
+            if (!taker)
+                return;
+            // Its own objects are no offers (one taken from what is there may be among the makers).
+            for (std::size_t i = offers.size(); i-- > 0;)
+                if (makerTags[i] == taker->GetObjectTag()) {
+                    offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+                    makerTags.erase(makerTags.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            if (offers.empty())
+                return;
             takerTag = taker->GetObjectTag();
             takerClass = taker->GetClassId();
         }

@@ -231,8 +231,9 @@ private:
     // One of a class this program checked least with the check (of those given, or of every builder alive).
     using BuildersByClass = std::map<int, std::vector<std::pair<Object*, const Call*>>>;
     std::pair<Object*, const Call*> PickLeast(int which, std::mt19937_64& rng, BuildersByClass byClass = {});
-    // A builder of the kind made within a check (under its mark), with its commit call; null where it cannot be.
-    std::pair<Object*, const Call*> MakeForCheck(const Kind* kind);
+    // A builder of the kind made within a check (under its mark), with its commit call, counted for the check; where
+    // the kind cannot make one alone (a base its owners make), the one of what is there checked least.
+    std::pair<Object*, const Call*> TakeForCheck(const Kind* kind, int which, std::mt19937_64& rng);
     // The checks of a user's dialogs, each at random steps under an undo mark of its own that it takes back (checked),
     // so that the program goes on as without it. Apply, then OK: the builder commits, is edited (and back to a value
     // it had before a commit), commits again; after every commit a fresh builder over the same objects answers as the
