@@ -18,6 +18,7 @@
 #include "dostrel/om_text.hpp"
 #include "corvane/geomlist.hpp"
 #include "dostrel/om.hpp"
+#include "ferlow/select.hpp"
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/builder.hpp"
@@ -1918,121 +1919,24 @@ struct KnownDialogFault {
 // Found by CI's seeds of both libraries; the audit names every builder called, committed or destroyed since the last
 // update, so an audit entry may be one acted on beside the builder at fault.
 const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
-    {"AxialCMStepover", "audit", "an object a store still names goes with its destroy or commit (seeds 98)"},
-    {"BladeEdge", "audit", "an object a store still names goes with its destroy or commit (seeds 3, 40, 109)"},
-    {"BladeRough", "audit", "an object a store still names goes with its destroy or commit (seeds 122)"},
-    {"BndCutDirCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 64, 78)"},
-    {"BoundingBlockGeometry", "audit", "an object a store still names goes with its destroy or commit (seeds 120)"},
-    {"CleanupOutput", "audit", "an object a store still names goes with its destroy or commit (seeds 150)"},
-    {"CustomLoops", "audit", "an object a store still names goes with its destroy or commit (seeds 40)"},
-    {"DisplayPath", "audit", "an object a store still names goes with its destroy or commit (seeds 103)"},
-    {"DmAmBuilder", "audit", "a copy's stepover names the original's stepover builder, which goes with the original (seeds 164)"},
-    {"DrillCtskToolBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 52)"},
-    {"DrillMethodBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 185)"},
-    {"DrillThreadMillToolBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 115)"},
-    {"FaceMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 136)"},
-    {"FeatureBasedGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 40, 73)"},
-    {"FeatureBasedGeomBuilder", "hand-over", "a taker commits otherwise once the maker's dialog is cancelled (seeds 24)"},
-    {"FeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 81, 101)"},
-    {"FeatureRecognitionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 53, 68, 94)"},
-    {"FeedsBuilder", "apply twice", "a commit without an edit after a commit rewrites a feed's mode (item 19) (seeds 216)"},
-    {"FeedsBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 83)"},
-    {"FeedsTurnBuilder", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 198)"},
-    {"FeedsTurnBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 164)"},
-    {"FeedsWedmBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 31)"},
-    {"FloorMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 73)"},
     {"FlowBuilder", "audit",
-     "a copy's region cutting and its parts stay bound to a containment the original deletes with itself (seed 122 of "
-     "merrow)"},
-    {"Geometry", "audit", "an object a store still names goes with its destroy or commit (seeds 8, 75)"},
-    {"GeometryCiBuilder", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 10)"},
-    {"GeometryCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 116)"},
-    {"GeometrySet", "audit", "an object a store still names goes with its destroy or commit (seeds 75)"},
-    {"GmcOpBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 66)"},
-    {"HubFinish", "audit", "an object a store still names goes with its destroy or commit (seeds 87)"},
-    {"InferredDouble", "audit", "an object a store still names goes with its destroy or commit (seeds 64)"},
-    {"InheritableDoubleBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 23, 28, 40, 57)"},
-    {"InheritableExtendFeed", "audit", "an object a store still names goes with its destroy or commit (seeds 23)"},
-    {"InheritableFeedBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 40, 78)"},
-    {"InheritableToolDepBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 57, 109)"},
-    {"LowerLimitPlane", "hand-over", "given another dialog's direction, it commits none once that dialog is cancelled (seeds 150)"},
-    {"MachiningFeature", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 87)"},
-    {"MachiningFeatureGeom", "audit", "an object a store still names goes with its destroy or commit (seeds 220)"},
-    {"ManageToolPartBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 45, 64, 45)"},
-    {"MillAreaGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 102)"},
-    {"MillCutParameters", "audit", "an object a store still names goes with its destroy or commit (seeds 126)"},
+     "a copy's region cutting and its parts stay bound to a containment the original deletes with itself, as do an "
+     "operation's engage/retract and travel data (seeds 66, 178 of merrow; 73, 80, 178 of merrow_older)"},
+    {"InheritableToolDepBuilder", "audit",
+     "the flow method's containment, which its region cutting's values name, goes at the program's end while an "
+     "operation's engage/retract and travel data name it (seed 66 of merrow_older)"},
     {"MillGeomBuilder", "audit",
      "a geometry set's own selection list goes with its owner while another builder's tag attribute, given it, names "
-     "it: the host deletes what an owned reference holds (seeds 185 of merrow_older)"},
-    {"MillMethodBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 103)"},
-    {"MillOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 123)"},
-    {"MillUserDefinedBuilder", "apply twice", "a commit without an edit after a commit rewrites its feeds' first cut feed's mode (item 18), as FeedsBuilder's (seeds 156)"},
-    {"MultiBladeBaseGeometry", "audit", "an object a store still names goes with its destroy or commit (seeds 78, 109)"},
-    {"MultiBladeSplittersGeometry", "apply twice", "a commit without an edit stores its geometry again as new items of the same content (seeds 21)"},
-    {"MultiDepthCut", "audit", "an object a store still names goes with its destroy or commit (seeds 3)"},
-    {"NCFeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 94)"},
-    {"NCFeatureGeomBuilder", "apply twice", "a commit without an edit stores its geometry again as new items of the same content (seeds 73 of merrow_older)"},
-    {"NcmAvoidancePointBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
-    {"NcmEngRetPlane", "hand-over", "given another dialog's direction, it commits none once that dialog is cancelled (seeds 214)"},
-    {"NcmPlanarBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 211)"},
-    {"NcmScBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 101)"},
-    {"NcmTransferBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 79)"},
-    {"NcmTransferBuilder", "hand-over", "a vector given by a dialog since cancelled, which nothing else names, is deleted "
-                                        "by its commit, where the maker alive kept it (seeds 101 of merrow_older)"},
-    {"NcmTurnThreadBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 164)"},
-    {"NormalToToolAxisMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 228)"},
-    {"ObjectsUdeSet", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 94)"},
-    {"OperationDisplayOptionsBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 3, 42, 61, 42)"},
-    {"PlanarMillingBuilder", "audit", "a copy's stepover names the original's stepover builder, which goes with the original (seeds 52)"},
-    {"PlanarOperationBuilder", "audit", "a copy's feed builder names the original's cut feed builder, which goes with the original (seeds 24)"},
-    {"PointToPointBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 23)"},
-    {"PostEventsCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 16, 23, 54, 57)"},
-    {"PostEventsCiBuilder", "hand-over", "a taker commits otherwise once the maker's dialog is cancelled (seeds 21)"},
-    {"ProbeInspectBorebossMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 64)"},
-    {"ProjVecCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 88, 108, 108)"},
-    {"RadialCMStepover", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
-    {"RandomMillingTool", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 135)"},
-    {"RandomTurningTool", "hand-over",
-     "given an event set's entity as its material, which the set deletes with its dialog (seed 389 of merrow_older)"},
-    {"ScopStepoverBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 87)"},
-    {"Sequence", "audit", "an object a store still names goes with its destroy or commit (seeds 23, 109)"},
-    {"SmartClearancePlane", "audit", "an object a store still names goes with its destroy or commit (seeds 73, 73)"},
-    {"SmartPlaneCompBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 10)"},
-    {"SmartPointComp", "audit", "an object a store still names goes with its destroy or commit (seeds 11, 13, 32, 45)"},
-    {"SmartVectorCompBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 15, 19, 21, 23)"},
-    {"SteepContainment", "audit", "an object a store still names goes with its destroy or commit (seeds 163)"},
-    {"SurfaceContourBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 31)"},
-    {"SurfaceRegions", "apply twice",
-     "each commit creates its regions anew, as a creation dialog's Apply does (seed 388 of merrow, 250 steps)"},
-    {"TPTopolNode", "audit", "an object a store still names goes with its destroy or commit (seeds 40)"},
-    {"TeachmodeTurning", "audit", "an object a store still names goes with its destroy or commit (seeds 178)"},
-    {"ToolAxisChange", "audit", "an object a store still names goes with its destroy or commit (seeds 100)"},
-    {"ToolChangeCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 84)"},
-    {"TurnAvoidancePathPointsBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 34, 52, 66, 78)"},
-    {"TurnAvoidanceReturnBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 39)"},
-    {"TurnBoundaryGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
-    {"TurnEngageRetractBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 78)"},
-    {"TurnFeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 136)"},
-    {"TurnGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 3)"},
-    {"TurnOverlap", "audit", "an object a store still names goes with its destroy or commit (seeds 57)"},
-    {"TurnTrimPlaneBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 10, 22)"},
-    {"TurningOperationBuilder", "apply twice", "a commit without an edit after a commit rewrites a feed's mode (item 18) (seeds 199)"},
-    {"Ude", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
-    {"UdeParameterDouble", "audit", "an object a store still names goes with its destroy or commit (seeds 28)"},
-    {"UdeParameterInteger", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
-    {"UdeParameterOption", "audit", "an object a store still names goes with its destroy or commit (seeds 28)"},
-    {"UdeSet", "audit", "an object a store still names goes with its destroy or commit (seeds 10, 11, 17, 18)"},
-    {"UdtSectionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
-    {"UserDefinedMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 78)"},
-    {"VazlMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 150)"},
-    {"WedmGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 4)"},
-    {"WedmMultipleStepoverBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 80)"},
-    {"WedmNocoreGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 80)"},
-    {"WedmOpenGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 129)"},
-    {"WedmOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 24, 97)"},
-    {"WedmPointDefinitionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 63, 63)"},
-    {"WedmUserDefinedBuilder", "apply twice",
-     "its feeds' mode value and unit are written again by a commit without an edit (seed 305 of merrow_older)"},
+     "it: the host deletes what an owned reference holds (seed 185 of merrow_older)"},
+    {"UdeSet", "audit",
+     "an event builder's path event goes with the set's commit or destroy while the event builder names it (seeds 23, "
+     "140 of merrow_older)"},
+    {"MillUserDefinedBuilder", "apply twice",
+     "a commit without an edit after a commit rewrites its feeds' first cut feed's mode (seed 156 of merrow)"},
+    {"NCFeatureGeomBuilder", "apply twice",
+     "a commit without an edit stores its geometry again as new items of the same content (seed 73 of merrow_older)"},
+    {"ObjectsUdeSet", "apply twice",
+     "a commit without an edit after a commit changes what is stored (seed 169 of merrow_older)"},
 };
 
 // MERROW_RANDOM_SURVEY=1 reports each finding of a dialog check and goes on, passing the class over in that check
@@ -2962,10 +2866,12 @@ void Program::Audit()
                 for (tag_t t : a.tags)
                     check("the attribute " + a.name, o, t);
         } else if (IsA(o, SC_collector::ClassId)) {
+            // A collector gathers the part's geometry: a builder's selection list among its members is there by the
+            // program's own tree edit.
             tags.clear();
             static_cast<SC_collector*>(o)->ask_members(tags);
             for (tag_t t : tags)
-                if (partObject(t))
+                if (partObject(t) && !VORN::OM::IsSubClass(m_auditLive.find(t)->second, SELECT_OBJECT_list::ClassId))
                     check("a member", o, t);
         }
     }
