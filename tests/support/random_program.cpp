@@ -1956,9 +1956,12 @@ std::set<std::pair<std::string, std::string>>& Surveyed()
 bool DialogFaultKnown(int classId, std::string_view check)
 {
     const std::string_view name = ShortName(OM_ask_class_name(classId));
-    for (const KnownDialogFault& k : kDialogChecksKnownToFail)
-        if (name == k.className && check == k.check)
-            return true;
+    // MERROW_RANDOM_KNOWN=0 passes over none: a fault a mend no longer keeps away shows in a listed class too.
+    static const bool listed = Switched("MERROW_RANDOM_KNOWN", true);
+    if (listed)
+        for (const KnownDialogFault& k : kDialogChecksKnownToFail)
+            if (name == k.className && check == k.check)
+                return true;
     return Surveying() && Surveyed().count({std::string(name), std::string(check)});
 }
 
