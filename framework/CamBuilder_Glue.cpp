@@ -467,9 +467,9 @@ void ClearNamed(OM::Object* holder, tag_t gone)
 Forgetting::Forgetting(OM::Object* going) : m_outer(g_going)
 {
     ++g_forgettingDepth;
+    g_going = going; // NoteNamer reads the object going from its argument, not from here
     if (going && going != m_outer && !(going->GetOmFlags() & OM::Object::FlagDestroying))
         OM_visit_noted_referrers(going, NoteNamer, going);
-    g_going = going;
 }
 
 Forgetting::~Forgetting()

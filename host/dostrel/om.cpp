@@ -2751,19 +2751,37 @@ OM::Object* OM_find_referencing_top_object(const OM::Object* object, int classId
     return nullptr;
 }
 
-void OM_visit_noted_referrers(const OM::Object* object, void (*visit)(OM::Object* referrer, void* data), void* data)
+namespace {
+[[gnu::noinline]] void visitNotedReferrers(Manager& m, std::size_t slot, void (*visit)(OM::Object* referrer, void* data),
+                                           void* data)
 {
-    if (!object)
-        return;
-    Manager& m = Manager::get();
-    const tag_t tag = object->GetObjectTag();
-    const std::size_t slot = tag & OM::detail::kTagSlotMask;
-    if (slot >= m.referrerCount || m.referrerData[slot].tag != tag)
-        return;
     // Read by index: visit may note references elsewhere.
     for (std::uint32_t i = 0; i < m.referrerData[slot].size; ++i)
         if (OM::Object* o = TAG_ask_pointer_of_tag(m.referrerData[slot].data()[i]))
             visit(o, data);
+}
+} // namespace
+
+void OM_visit_noted_referrers(const OM::Object* object, void (*visit)(OM::Object* referrer, void* data), void* data)
+{
+    // No manager yet: nothing was noted. Every call below is the last, so the common case keeps no frame.
+    Manager* const m = OM::g_manager;
+    if (!object || !m)
+        return;
+    const tag_t tag = object->GetObjectTag();
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot >= m->referrerCount)
+        return;
+    Manager::Referrers& r = m->referrerData[slot];
+    if (r.tag != tag || r.size == 0)
+        return;
+    // Most objects that go are named by one holder, their owner.
+    if (r.size == 1) [[likely]] {
+        if (OM::Object* o = TAG_ask_pointer_of_tag(r.data()[0]))
+            return visit(o, data);
+        return;
+    }
+    return visitNotedReferrers(*m, slot, visit, data);
 }
 
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }
