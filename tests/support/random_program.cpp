@@ -2227,6 +2227,16 @@ bool IsDialogState(const VORN::OM::Object* o, const std::vector<HOST_Attribute>&
     });
 }
 
+// Attributes a commit may leave unset, to be asked of the item again when their getter is called (so that the commit
+// reads nothing more); the class's answers give what the getter answers.
+bool IsAskedAgain(const std::string& attribute)
+{
+    static const std::set<std::string> names = {
+        "m_parentName", // an inheritable value's supplier, after a commit that may have changed it
+    };
+    return names.count(attribute) != 0;
+}
+
 bool IsEdit(const Call* c)
 {
     const std::string_view name = c->name;
@@ -2431,6 +2441,9 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
         return name + ": " + std::to_string(a.size()) + " attributes, the fresh one's " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (IsDialogState(committed, a, a[i].name, ShortName(name), depth))
+            continue;
+        // A text a commit left unset for its getter to ask the item again: compared through the class's answers.
+        if (a[i].value == "null" && IsAskedAgain(a[i].name))
             continue;
         const std::string what = name + "." + a[i].name + ": the committed builder's " + a[i].value.substr(0, 200) +
                                  ", the fresh one's " + b[i].value.substr(0, 200);
