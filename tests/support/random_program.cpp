@@ -2454,6 +2454,11 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
                 return what;
             continue;
         }
+        // A reference to a library object that went is cleared: where the program destroyed a sub-builder under the
+        // committed builder, it names nothing, and the fresh one the sub-builder it made.
+        if (a[i].tags.empty() && b[i].tags.size() == 1 && !g_beforeFresh.count(b[i].tags[0]))
+            if (VORN::OM::Object* oy = TAG_ask_pointer_of_tag(b[i].tags[0]); oy && ClassOf(oy).builder)
+                continue;
         if (a[i].tags.size() != b[i].tags.size())
             return what;
         for (std::size_t j = 0; j < a[i].tags.size(); ++j) {
@@ -2465,6 +2470,7 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
             // A sub-builder the program destroyed under the committed builder: the user's doing.
             if (!ox && x)
                 continue;
+
             // A creation that makes its object made the fresh one over a new one, not over the committed one's.
             if (depth == 0 && IsA(oy, PARAM::ClassId) && !g_beforeFresh.count(y)) {
                 g_freshOverNew = true;
