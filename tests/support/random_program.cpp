@@ -2505,9 +2505,8 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
 
 void Program::CompareWithFresh(Object* b, const std::string& where, const std::set<tag_t>& before)
 {
-    // MERROW_RANDOM_FRESH=1 compares the committed builder with a fresh one. Off by default: the program's hostile
-    // calls rebind and replace sub-builders, so most differences are the program's, not the dialog's (see
-    // tests/README.md).
+    // MERROW_RANDOM_FRESH=1 compares the committed builder with a fresh one. Off by default: CI's seeds still find
+    // classes at fault in it, not yet listed (see tests/README.md).
     static const bool fresher = Switched("MERROW_RANDOM_FRESH", false);
     if (!fresher)
         return;
