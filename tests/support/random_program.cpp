@@ -705,9 +705,8 @@ void TakeOverHeld(Program& p, PARAM* param, std::set<tag_t>& seen)
     if (!seen.insert(param->GetObjectTag()).second)
         return;
     std::vector<tag_t> held;
-    for (const HOST_Attribute& a : HOST_attributes(param))
-        held.insert(held.end(), a.tags.begin(), a.tags.end());
-    HOST_param_text(param, &held);
+    HOST_held_tags(param, &held);
+    HOST_param_tags(param, &held);
     // The entities of its stored items, such as a collector a geometry row handed over at a commit.
     for (std::size_t i = 0, items = held.size(); i < items; ++i)
         HOST_stored_item_entities(held[i], &held);
@@ -979,10 +978,9 @@ void Program::TraceLost()
         for (tag_t t : HOST_live_tags()) {
             VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
             std::vector<tag_t> tags;
-            for (const HOST_Attribute& a : HOST_attributes(o))
-                tags.insert(tags.end(), a.tags.begin(), a.tags.end());
+            HOST_held_tags(o, &tags);
             if (IsA(o, PARAM::ClassId))
-                HOST_param_text(static_cast<PARAM*>(o), &tags);
+                HOST_param_tags(static_cast<PARAM*>(o), &tags);
             HOST_stored_item_entities(t, &tags);
             if (std::find(tags.begin(), tags.end(), watch) != tags.end())
                 std::fprintf(stderr, "    %u is held by %s %u\n", watch, OM_ask_class_name(o->GetClassId()), t);
@@ -1024,10 +1022,9 @@ std::set<tag_t> Program::Reachable(bool fromBuilders, bool takenOver)
                     break;
                 }
         std::vector<tag_t>& tags = refers[t];
-        for (const HOST_Attribute& a : HOST_attributes(o))
-            tags.insert(tags.end(), a.tags.begin(), a.tags.end());
+        HOST_held_tags(o, &tags);
         if (IsA(o, PARAM::ClassId))
-            HOST_param_text(static_cast<PARAM*>(o), &tags);
+            HOST_param_tags(static_cast<PARAM*>(o), &tags);
         // An item of a PARAM's stored geometry keeps its entities: a collector that a commit handed over from a
         // geometry row is the operation's from then on.
         HOST_stored_item_entities(t, &tags);
@@ -1086,7 +1083,7 @@ void Program::StepEditTree()
             // Entities of event slots and smart objects that the reset drops are the tree's to delete, as a
             // caller would.
             std::vector<tag_t> held;
-            HOST_param_text(object, &held);
+            HOST_param_tags(object, &held);
             for (tag_t t : held)
                 TakeOverTag(*this, t);
             object->reset_to_inherited();
@@ -2948,7 +2945,7 @@ void Program::Audit()
         if (IsA(o, PARAM::ClassId)) {
             auto* param = static_cast<PARAM*>(o);
             tags.clear();
-            HOST_param_text(param, &tags);
+            HOST_param_tags(param, &tags);
             for (std::size_t i = 0, n = tags.size(); i < n; ++i)
                 HOST_stored_item_entities(tags[i], &tags);
             for (tag_t t : tags)
