@@ -3161,8 +3161,8 @@ bool Program::Run(int steps)
     // Every store is audited after every update; MERROW_RANDOM_AUDIT=0 leaves the audit out, to weigh its cost.
     static const bool audit = Switched("MERROW_RANDOM_AUDIT", true);
     m_audit = dialogs && audit;
-    // The leak check (MERROW_RANDOM_LEAKS=1): after every update, every live object is reachable. Off by default: its
-    // walk of every parameter set's text costs the shards some two thirds more CPU (tests/README.md).
+    // The leak check (MERROW_RANDOM_LEAKS=1): after every update, every live object is reachable. Off by default
+    // while CI's seeds hold a finding of it (tests/README.md).
     static const bool leaks = Switched("MERROW_RANDOM_LEAKS", false);
     m_leaks = leaks;
     m_leakChanges = HOST_live_changes();
