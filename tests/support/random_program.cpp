@@ -705,7 +705,8 @@ void TakeOverHeld(Program& p, PARAM* param, std::set<tag_t>& seen)
     if (!seen.insert(param->GetObjectTag()).second)
         return;
     std::vector<tag_t> held;
-    HOST_held_tags(param, &held);
+    for (const HOST_Attribute& a : HOST_attributes(param))
+        held.insert(held.end(), a.tags.begin(), a.tags.end());
     HOST_param_tags(param, &held);
     // The entities of its stored items, such as a collector a geometry row handed over at a commit.
     for (std::size_t i = 0, items = held.size(); i < items; ++i)
@@ -978,7 +979,8 @@ void Program::TraceLost()
         for (tag_t t : HOST_live_tags()) {
             VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
             std::vector<tag_t> tags;
-            HOST_held_tags(o, &tags);
+            for (const HOST_Attribute& a : HOST_attributes(o))
+                tags.insert(tags.end(), a.tags.begin(), a.tags.end());
             if (IsA(o, PARAM::ClassId))
                 HOST_param_tags(static_cast<PARAM*>(o), &tags);
             HOST_stored_item_entities(t, &tags);
@@ -1022,7 +1024,8 @@ std::set<tag_t> Program::Reachable(bool fromBuilders, bool takenOver)
                     break;
                 }
         std::vector<tag_t>& tags = refers[t];
-        HOST_held_tags(o, &tags);
+        for (const HOST_Attribute& a : HOST_attributes(o))
+            tags.insert(tags.end(), a.tags.begin(), a.tags.end());
         if (IsA(o, PARAM::ClassId))
             HOST_param_tags(static_cast<PARAM*>(o), &tags);
         // An item of a PARAM's stored geometry keeps its entities: a collector that a commit handed over from a
