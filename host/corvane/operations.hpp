@@ -351,6 +351,7 @@ private:
     friend void SCOPR_change_dpm(PARAM* param, int type);
     friend class ScoprDpmUndo;
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState);
+    friend void HOST_param_tags(const PARAM* param, std::vector<tag_t>* tags);
     tag_t m_dpm = NULL_TAG;
     bool m_fixedTaxis = false;
 

@@ -1722,6 +1722,52 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::s
     return out;
 }
 
+void HOST_param_tags(const PARAM* param, std::vector<tag_t>* tags)
+{
+    // The tags HOST_param_text gives, in its order, without writing the text: reach walks read every PARAM often.
+    if (!param || !tags)
+        return;
+    if (OM::IsSubClass(param->GetClassId(), OPR::ClassId))
+        for (tag_t ncm : static_cast<const OPR*>(param)->m_ncm)
+            if (TAG_ask_pointer_of_tag(ncm))
+                tags->push_back(ncm);
+    HOST_stored_geometry_tags(param, tags);
+    if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
+        const auto* s = static_cast<const SCOPR*>(param);
+        if (const tag_t axis = HOST_taxps_direction(param); TAG_ask_pointer_of_tag(axis))
+            tags->push_back(axis);
+        if (TAG_ask_pointer_of_tag(s->m_dpm))
+            tags->push_back(s->m_dpm);
+        HOST_blade_edges_text(param, tags); // a few characters, and only for these operations
+    }
+    if (OM::IsSubClass(param->GetClassId(), PMOP_fc::ClassId))
+        HOST_floor_wall_text(static_cast<const PMOP_fc*>(param), tags);
+    if (OM::IsSubClass(param->GetClassId(), DPM::ClassId)) {
+        const auto* d = static_cast<const DPM*>(param);
+        if (TAG_ask_pointer_of_tag(d->m_projVec))
+            tags->push_back(d->m_projVec);
+        if (d->m_geomLinkRecord && TAG_ask_pointer_of_tag(d->m_camGeom))
+            tags->push_back(d->m_camGeom);
+    }
+    // In registry order, as the text: only the items holding a tag need sorting.
+    thread_local std::vector<const Slot*> held;
+    held.clear();
+    for (const Slot& s : param->m_items) {
+        const int type = corvane::ItemAtSlot(s.key).type;
+        if ((type == PARAM_TYPE_TAG && s.i) || (type == PARAM_TYPE_TAG_ARRAY && s.extra && !s.extra->tags.empty()))
+            held.push_back(&s);
+    }
+    std::sort(held.begin(), held.end(), [](const Slot* a, const Slot* b) { return a->key < b->key; });
+    for (const Slot* s : held)
+        if (s->extra && corvane::ItemAtSlot(s->key).type == PARAM_TYPE_TAG_ARRAY) {
+            for (tag_t t : s->extra->tags)
+                if (t)
+                    tags->push_back(t);
+        } else {
+            tags->push_back(static_cast<tag_t>(s->i));
+        }
+}
+
 void HOST_param_state(const PARAM* param, std::string& out)
 {
     if (!param)

@@ -61,6 +61,8 @@ HOST_API void HOST_set_name_fixed(PARAM* object, bool fixed);
 // there as exact state fields (dostrel/om_text.hpp) and not into the text, nor does the stored geometry.
 HOST_API std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags = nullptr,
                                      std::string* itemState = nullptr);
+// The tags HOST_param_text gives, in its order, appended to tags, without writing any text.
+HOST_API void HOST_param_tags(const PARAM* param, std::vector<tag_t>* tags);
 // The same as exact state fields, appended to out: the items and the stored geometry by their bytes, the rest as
 // the text above; no text for a list, so that a snapshot costs a copy of what the PARAM holds.
 HOST_API void HOST_param_state(const PARAM* param, std::string& out);
@@ -408,6 +410,7 @@ private:
     friend class corvane::NameUndo;
     friend void HOST_set_name_fixed(PARAM* object, bool fixed);
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState);
+    friend void HOST_param_tags(const PARAM* param, std::vector<tag_t>* tags);
     friend class OPR;
     friend const char* corvane::NameOf(const PARAM* param);
 
@@ -596,6 +599,7 @@ private:
     friend void HOST_set_path(OPR* operation, tag_t path);
     friend void HOST_set_subtype(OPR* operation, int subtype);
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState);
+    friend void HOST_param_tags(const PARAM* param, std::vector<tag_t>* tags);
     friend class OprNcmUndo;
     Cam::Ncm* ncm_of_kind(int kind) const;
     tag_t m_cutter = NULL_TAG;

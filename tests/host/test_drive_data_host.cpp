@@ -1,11 +1,15 @@
 // Drive data of surface-contouring operations: a fresh object of the type's kind at each change, the
 // centre and direction they hold, undo of all of it, and the condemned points of the part.
+#include "corvane/geomstore.hpp"
+#include "corvane/items.hpp"
 #include "corvane/operations.hpp"
+#include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "corvane/smart_object.hpp"
 #include "kelmora/part.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
+#include "pellarn/blade_edge.hpp"
 #include "pellarn/scopr.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -13,9 +17,11 @@
 #include "pellarn/taxps.hpp"
 #include "trevalt/dpm.hpp"
 #include "trevalt/dpmcv.hpp"
+#include "trevalt/dpmitp.hpp"
 #include "yandor/csys.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,4 +251,44 @@ TEST(DriveDataHost, ThePartUtilitiesAnswerACoordinateSystem)
     EXPECT_EQ((std::vector<double>(matrix, matrix + 3)), (std::vector<double>{0, 1, 0}));
     const tag_t none = HOST_create_point(0, 0, 0);
     EXPECT_EQ(mtest::ErrorNumber([&] { v6062(&none, matrix, origin); }), 580106);
+}
+
+// The reach walks read a parameter set's tags without its text: the same tags, in the same order, for every kind
+// of store a parameter set holds.
+TEST(DriveDataHost, ParamTagsAreTheTextsTagsWithoutTheText)
+{
+    Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    HOST_define_item(9004, PARAM_TYPE_TAG_ARRAY, false);
+    const tag_t a = HOST_create_direction({0, 0, 0}, {1, 0, 0}), b = HOST_create_direction({0, 0, 0}, {0, 1, 0});
+    const tag_t listed[] = {b, NULL_TAG, a};
+    s->set_tag_array(9004, 3, listed);
+    s->set_tag_value(5208, a);
+    s->ask_ncm(0);
+    s->ask_ncm(3);
+    HOST_store_geometry(s, 7097, {{.entity = HOST_create_point(1, 2, 3)}, {.entity = b}});
+    SCOPR_ask_taxps(s)->set_fixed_axis_tag(b);
+    HOST_make_blade_edges(s, true, true);
+    SCOPR_change_dpm(s, 90);
+    SCOPR_set_proj_vec_tag(s, a);
+    DPM_write_geom_link_record(SCOPR_ask_dpm(s), HOST_create_point(4, 5, 6));
+    f.make_operation<PMOP_fc>("F", f.group("H"))->GetFloorWallData();
+
+    int withTags = 0;
+    for (tag_t t : HOST_live_tags()) {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        if (!VORN::OM::IsSubClass(o->GetClassId(), PARAM::ClassId))
+            continue;
+        std::vector<tag_t> texts{7}, tags{7}; // appended to what is there
+        HOST_param_text(static_cast<PARAM*>(o), &texts);
+        HOST_param_tags(static_cast<PARAM*>(o), &tags);
+        EXPECT_EQ(tags, texts) << OM_ask_class_name(o->GetClassId()) << " " << t;
+        withTags += tags.size() > 1;
+    }
+    std::vector<tag_t> tags;
+    HOST_param_tags(s, &tags);
+    EXPECT_EQ(tags.size(), 11u); // two ncm, two stored, the axis, the data, two edges, the item, the list's two
+    EXPECT_GE(withTags, 3); // the operation, its drive data, the face milling operation
+    HOST_param_tags(nullptr, &tags);
+    EXPECT_EQ(tags.size(), 11u);
 }

@@ -708,7 +708,7 @@ void TakeOverHeld(Program& p, PARAM* param, std::set<tag_t>& seen)
     std::vector<tag_t> held;
     for (const HOST_Attribute& a : HOST_attributes(param))
         held.insert(held.end(), a.tags.begin(), a.tags.end());
-    HOST_param_text(param, &held);
+    HOST_param_tags(param, &held);
     // The entities of its stored items, such as a collector a geometry row handed over at a commit.
     for (std::size_t i = 0, items = held.size(); i < items; ++i)
         HOST_stored_item_entities(held[i], &held);
@@ -983,7 +983,7 @@ void Program::TraceLost()
             for (const HOST_Attribute& a : HOST_attributes(o))
                 tags.insert(tags.end(), a.tags.begin(), a.tags.end());
             if (IsA(o, PARAM::ClassId))
-                HOST_param_text(static_cast<PARAM*>(o), &tags);
+                HOST_param_tags(static_cast<PARAM*>(o), &tags);
             HOST_stored_item_entities(t, &tags);
             if (std::find(tags.begin(), tags.end(), watch) != tags.end())
                 std::fprintf(stderr, "    %u is held by %s %u\n", watch, OM_ask_class_name(o->GetClassId()), t);
@@ -1028,7 +1028,7 @@ std::set<tag_t> Program::Reachable(bool fromBuilders, bool takenOver)
         for (const HOST_Attribute& a : HOST_attributes(o))
             tags.insert(tags.end(), a.tags.begin(), a.tags.end());
         if (IsA(o, PARAM::ClassId))
-            HOST_param_text(static_cast<PARAM*>(o), &tags);
+            HOST_param_tags(static_cast<PARAM*>(o), &tags);
         // An item of a PARAM's stored geometry keeps its entities: a collector that a commit handed over from a
         // geometry row is the operation's from then on.
         HOST_stored_item_entities(t, &tags);
@@ -1087,7 +1087,7 @@ void Program::StepEditTree()
             // Entities of event slots and smart objects that the reset drops are the tree's to delete, as a
             // caller would.
             std::vector<tag_t> held;
-            HOST_param_text(object, &held);
+            HOST_param_tags(object, &held);
             for (tag_t t : held)
                 TakeOverTag(*this, t);
             object->reset_to_inherited();
@@ -2856,7 +2856,7 @@ void Program::Audit()
         if (IsA(o, PARAM::ClassId)) {
             auto* param = static_cast<PARAM*>(o);
             tags.clear();
-            HOST_param_text(param, &tags);
+            HOST_param_tags(param, &tags);
             for (std::size_t i = 0, n = tags.size(); i < n; ++i)
                 HOST_stored_item_entities(tags[i], &tags);
             for (tag_t t : tags)
@@ -3074,8 +3074,8 @@ bool Program::Run(int steps)
     // Every store is audited after every update; MERROW_RANDOM_AUDIT=0 leaves the audit out, to weigh its cost.
     static const bool audit = Switched("MERROW_RANDOM_AUDIT", true);
     m_audit = dialogs && audit;
-    // The leak check (MERROW_RANDOM_LEAKS=1): after every update, every live object is reachable. Off by default: its
-    // walk of every parameter set's text costs the shards some two thirds more CPU (tests/README.md).
+    // The leak check (MERROW_RANDOM_LEAKS=1): after every update, every live object is reachable. Off by default
+    // while CI's seeds hold a finding of it (tests/README.md).
     static const bool leaks = Switched("MERROW_RANDOM_LEAKS", false);
     m_leaks = leaks;
     m_leakChanges = HOST_live_changes();
