@@ -2776,6 +2776,27 @@ void Program::StepHandOver()
         m_doing = where + ": undo";
         if (!UndoChecked(mark))
             return;
+        // The other order: the taker commits first, so a floor, drive data, stored geometry or a tool-axis record may
+        // now name the handed object; then the maker's dialog is cancelled, and the update audits every store. The
+        // same draws as the commits above, so the rest of the seed draws as before.
+        if (TAG_ask_pointer_of_tag(makerTag) == maker && TAG_ask_pointer_of_tag(takerTag) == taker) {
+            m_doing = where + " (" + took->name + "): the taker's commit, then the maker destroyed";
+            m_rng = draws;
+            CommitRecord first;
+            RunCommit(taker, commitCall, &first);
+            if (m_failed)
+                return;
+            if (TAG_ask_pointer_of_tag(makerTag) == maker) {
+                Acted(maker, "destroyed");
+                Guarded(m_doing, [&] { maker->cascade_destroy(); });
+                Update();
+            }
+            if (m_failed)
+                return;
+            m_doing = where + ": undo the taker's commit and the maker's destroy";
+            if (!UndoChecked(mark))
+                return;
+        }
         UNDO_PYX_delete_to_mark(id, nullptr);
         DropMarks(mark);
     });
