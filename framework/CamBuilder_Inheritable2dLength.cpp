@@ -150,8 +150,6 @@ void Inheritable2dLength::CommitToImpl()
             // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
             if (IsInheritable())
                 ReadAgainAfterCommit();
-            else
-                ForgetParentName();
         } else if (!(m_values[0] == m_inheritedValues[0] && m_values[1] == m_inheritedValues[1])) {
             ReadAgainAfterCommit(); // local values set aside: the item shows the inherited ones
         }
@@ -164,8 +162,6 @@ void Inheritable2dLength::CommitToImpl()
         // Writing other values first makes the core register a change of the local value.
         const double before[2] = {values[0] - 1, values[1] - 1};
         param->set_2d(index, before);
-    } else {
-        ForgetParentName(); // the object's own values from now on
     }
     param->set_2d(index, values);
 }

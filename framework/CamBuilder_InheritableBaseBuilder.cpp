@@ -4,8 +4,6 @@
 #include "framework/CamBuilder_OwningPart.hpp"
 #include "kelmora/part.hpp"
 
-#include <utility>
-
 namespace VORN::CamBuilder {
 
 namespace {
@@ -124,27 +122,6 @@ void InheritableBaseBuilder::ReadAgainAfterCommit()
         if (inherited && !builder->IsInherited())
             builder->StoreInheritedFlag(true);
     });
-}
-
-void InheritableBaseBuilder::ForgetParentName()
-{
-    if (!m_parentName)
-        return;
-    merrow::glue::Log(this);
-    OM__delete_string(std::exchange(m_parentName, nullptr));
-}
-
-const char* InheritableBaseBuilder::GetParentName() const
-{
-    if (m_parentName)
-        return m_parentName;
-    // Unset before the first read, or forgotten by a commit: only a bound item has a supplier to ask.
-    PARAM* param = GetParamObject();
-    if (!param || m_paramIndex == 0)
-        return "";
-    PARAM* source = nullptr;
-    param->ask_value_source(m_paramIndex, &source);
-    return source ? source->ask_name() : "Default";
 }
 
 void InheritableBaseBuilder::CopyAttributeValues(InheritableBaseBuilder* other)

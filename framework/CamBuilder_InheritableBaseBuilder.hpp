@@ -36,9 +36,7 @@ public:
     bool IsInherited() const { return m_inherited; }
     void SetInherited(bool inherited);
     bool IsInheritable() const { return m_inheritable; }
-    // The name of the object that supplies the value, or "Default". After a commit that may have changed the supplier
-    // it is asked again here, not by the commit, which reads nothing it does not need.
-    const char* GetParentName() const;
+    const char* GetParentName() const { return merrow::glue::Text(m_parentName); }
     OM_function_s GetConvertToFn() const { return m_convertToFn; }
     OM_function_s GetConvertFromFn() const { return m_convertFromFn; }
     void* GetConvertClientData() const { return m_convertClientData; }
@@ -88,9 +86,6 @@ protected:
     // one opened over it then. A commit that writes what the builder shows needs none.
     void ReadAgainAfterCommit();
     void StoreInheritedFlag(bool inherited) { merrow::glue::Store(this, m_inherited, inherited); }
-    // A commit that wrote the item without reading it again: the parent name is left unset, so that the getter asks
-    // who supplies the value now (a local value is the object's own) and a copy or an undo carries that along.
-    void ForgetParentName();
     // Runs the reads of an Initialize. Should they raise (an item of another type, one that names no
     // item), the builder is left unbound, so that it commits nothing to an item it cannot edit.
     template <class Read>

@@ -111,8 +111,6 @@ void InheritableDoubleBuilder::CommitToImpl()
             // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
             if (IsInheritable())
                 ReadAgainAfterCommit();
-            else
-                ForgetParentName();
         } else if (!(m_value == m_inheritedValue)) {
             ReadAgainAfterCommit(); // a local value set aside: the item shows the inherited one
         }
@@ -121,7 +119,6 @@ void InheritableDoubleBuilder::CommitToImpl()
     const double value = ConvertTo(m_value);
     const double stored =
         GetParamType() == PARAM_TYPE_LENGTH ? param->ask_length_stored(index) : param->ask_real_stored(index);
-    ForgetParentName(); // the object's own value from now on
     param->commit_real(index, std::fabs(value - stored) <= 1e-10, value);
 }
 

@@ -332,12 +332,9 @@ void InheritableExtendFeed::CommitToImpl()
             // inherited, so that its next commit writes nothing).
             if (!GetInitInheritStatus() && IsInheritable())
                 ReadAgainAfterCommit();
-            else
-                ForgetParentName();
         }
         return;
     }
-    ForgetParentName(); // the object's own value from now on
     switch (GetParamType()) {
     case PARAM_TYPE_FEED: {
         CPARAM_feed_value* feed = param->ask_feed_value(index);

@@ -125,15 +125,11 @@ void InheritableFeedBuilder::CommitToImpl()
         // showing inherited, so that its next commit writes nothing.
         if (IsInheritable() && (!m_initInheritStatus || !(m_value == m_inheritedValue) || m_unit != m_inheritedUnit))
             ReadAgainAfterCommit();
-        else
-            ForgetParentName();
         return;
     }
     const bool shows = ShowsInheritance();
     if (shows)
         ReadAgainAfterCommit(); // the object itself supplies the value from now on
-    else
-        ForgetParentName();
     switch (GetParamType()) {
     case PARAM_TYPE_FEED: {
         CPARAM_feed_value* feed = param->ask_feed_value(index);

@@ -64,16 +64,10 @@ void InheritableFeedModeBuilder::CommitToImpl()
         // showing inherited, so that its next commit writes nothing.
         if (IsInheritable() && (!m_initInheritStatus || m_value != m_inheritedValue))
             ReadAgainAfterCommit();
-        else
-            ForgetParentName();
         return;
     }
     if (m_value != JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0 && m_value != JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1)
         return;
-    ForgetParentName(); // the object's own value from now on
-    // Read as one opened over it now: the item holds a value of its own.
-    if (m_initInheritStatus)
-        merrow::glue::Store(this, m_initInheritStatus, false);
     param->commit_int(index, m_value == param->ask_int_stored(index), m_value != 0);
 }
 

@@ -87,15 +87,12 @@ void InheritableIntBuilder::CommitToImpl()
             // Where it cannot inherit, the builder keeps showing inherited, so that its next commit writes nothing.
             if (IsInheritable())
                 ReadAgainAfterCommit();
-            else
-                ForgetParentName();
         } else if (m_value != m_inheritedValue) {
             ReadAgainAfterCommit(); // a local value set aside: the item shows the inherited one
         }
         return;
     }
     const int value = ConvertTo(m_value);
-    ForgetParentName(); // the object's own value from now on
     param->commit_int(index, value == param->ask_int_stored(index), value);
 }
 

@@ -69,13 +69,10 @@ void InheritableTextBuilder::CommitToImpl()
         // keeps showing inherited, so that its next commit writes nothing.
         if (IsInheritable() && (!IsInherited() || std::strcmp(value, merrow::glue::Text(m_inheritedValue)) != 0))
             ReadAgainAfterCommit();
-        else
-            ForgetParentName();
         return;
     }
     char stored[PARAM_STRING_BUFSIZE];
     param->ask_string_stored(index, stored);
-    ForgetParentName(); // the object's own value from now on
     param->commit_string(index, std::strcmp(stored, value) == 0, value);
 }
 

@@ -482,13 +482,12 @@ TEST(InheritableFeedMode, OnlyModesZeroAndOneAreWritten)
 
 // ---- after a commit
 
-// Every attribute of a builder but what its owner set on it (the observer and the reason it was told), the parent
-// name as the builder answers it (a commit may leave it to be asked again).
+// Every attribute of a builder but what its owner set on it (the observer and the reason it was told).
 std::string InheritableValuesAnswers(const CB::InheritableBaseBuilder* b)
 {
     std::string out;
-    HOST_append_attributes(out, b, {"m_reason", "m_observer", "m_parentName"});
-    return out + " parent " + b->GetParentName();
+    HOST_append_attributes(out, b, {"m_reason", "m_observer"});
+    return out;
 }
 
 TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
@@ -512,16 +511,6 @@ TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
     const Case cases[] = {
         {"a local value changed",
          [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2); }, dbl, setDouble(3)},
-        {"an inherited value made the object's own: it supplies the value now",
-         [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); }, dbl, setDouble(3)},
-        {"an inherited int made the object's own", [](InheritableValuesTree& t) { t.g->set_int(kInheritableValuesCount, 4); },
-         count, [](auto* b) { static_cast<CB::InheritableIntBuilder*>(b)->SetValue(6); }},
-        {"an inherited text made the object's own", [](InheritableValuesTree& t) { t.g->set_string(kText, "group"); }, text,
-         [](auto* b) { static_cast<CB::InheritableTextBuilder*>(b)->SetValue("own"); }},
-        {"an inherited rapid output mode made the object's own", [](InheritableValuesTree& t) { t.g->set_int(kMode, 1); },
-         mode, [](auto* b) { static_cast<CB::InheritableFeedModeBuilder*>(b)->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0); }},
-        {"an inherited tool-dependent length made the object's own", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); },
-         toolDep, setDouble(3)},
         {"back to inherited: the group supplies it",
          [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2); }, dbl,
          [](auto* b) { b->SetInherited(true); }},

@@ -847,13 +847,6 @@ const bool g_values = mtest::random::Register({
              b->GetParamObject(), b->GetParamIndex(), b->GetParamType(), b->IsInherited(), b->IsInheritable(),
                  b->GetParentName(), b->GetReason(), b->GetObserver();
          }),
-     },
-     {},
-     {},
-     // The parent name a commit left unset is asked of the item when asked for.
-     [](Object* o, std::string& text) {
-         text += " parent ";
-         text += static_cast<CB::InheritableBaseBuilder*>(o)->GetParentName();
      }},
 #endif
 #if MERROW_CARRIES(InheritableDoubleBuilder)

@@ -2126,16 +2126,6 @@ bool IsDialogState(const VORN::OM::Object* o, const std::vector<HOST_Attribute>&
     });
 }
 
-// Attributes a commit may leave unset, to be asked of the item again when their getter is called (so that the commit
-// reads nothing more); the class's answers give what the getter answers.
-bool IsAskedAgain(const std::string& attribute)
-{
-    static const std::set<std::string> names = {
-        "m_parentName", // an inheritable value's supplier, after a commit that may have changed it
-    };
-    return names.count(attribute) != 0;
-}
-
 bool IsEdit(const Call* c)
 {
     const std::string_view name = c->name;
@@ -2344,9 +2334,6 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (IsDialogState(committed, a, a[i].name, ShortName(name), depth))
             continue;
-        // A text a commit left unset for its getter to ask the item again: compared through the class's answers.
-        if (a[i].value == "null" && IsAskedAgain(a[i].name))
-            continue;
         const std::string what = name + "." + a[i].name + ": the committed builder's " + a[i].value.substr(0, 200) +
                                  ", the fresh one's " + b[i].value.substr(0, 200);
         if (a[i].tags.empty() && b[i].tags.empty()) {
@@ -2356,11 +2343,6 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
                 return what;
             continue;
         }
-        // A reference to a library object that went is cleared: where the program destroyed a sub-builder under the
-        // committed builder, it names nothing, and the fresh one the sub-builder it made.
-        if (a[i].tags.empty() && b[i].tags.size() == 1 && !g_beforeFresh.count(b[i].tags[0]))
-            if (VORN::OM::Object* oy = TAG_ask_pointer_of_tag(b[i].tags[0]); oy && ClassOf(oy).builder)
-                continue;
         if (a[i].tags.size() != b[i].tags.size())
             return what;
         for (std::size_t j = 0; j < a[i].tags.size(); ++j) {
@@ -2372,7 +2354,6 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
             // A sub-builder the program destroyed under the committed builder: the user's doing.
             if (!ox && x)
                 continue;
-
             // A creation that makes its object made the fresh one over a new one, not over the committed one's.
             if (depth == 0 && IsA(oy, PARAM::ClassId) && !g_beforeFresh.count(y)) {
                 g_freshOverNew = true;
@@ -2407,8 +2388,9 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
 
 void Program::CompareWithFresh(Object* b, const std::string& where, const std::set<tag_t>& before)
 {
-    // MERROW_RANDOM_FRESH=1 compares the committed builder with a fresh one. Off by default: CI's seeds still find
-    // classes at fault in it, not yet listed (see tests/README.md).
+    // MERROW_RANDOM_FRESH=1 compares the committed builder with a fresh one. Off by default: the program's hostile
+    // calls rebind and replace sub-builders, so most differences are the program's, not the dialog's (see
+    // tests/README.md).
     static const bool fresher = Switched("MERROW_RANDOM_FRESH", false);
     if (!fresher)
         return;
