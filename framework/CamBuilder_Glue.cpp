@@ -391,34 +391,45 @@ struct Named {
     tag_t holder;
     tag_t gone;
 };
-class NamedList {
+// A short list kept inline, the rare longer one on the heap: no heap block for the few a going or a destroy gathers.
+template <class T>
+class SmallList {
 public:
-    void push_back(Named n)
+    void push_back(T t)
     {
         if (m_count < kInline)
-            m_inline[m_count++] = n;
+            m_inline[m_count++] = t;
         else
-            m_more.push_back(n);
+            m_more.push_back(t);
     }
     bool empty() const { return m_count == 0; }
-    // Takes the list whole: clearing may make objects go again, which note a list of their own.
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            f(m_inline[i]);
+        for (const T& t : m_more)
+            f(t);
+    }
+    // Takes the list whole: what f does may gather a list of its own.
     template <class F>
     void Drain(F&& f)
     {
-        std::vector<Named> all(m_inline, m_inline + m_count);
+        std::vector<T> all(m_inline, m_inline + m_count);
         all.insert(all.end(), m_more.begin(), m_more.end());
         m_count = 0;
         m_more.clear();
-        for (const Named& n : all)
-            f(n);
+        for (const T& t : all)
+            f(t);
     }
 
 private:
     static constexpr std::size_t kInline = 8;
-    Named m_inline[kInline];
+    T m_inline[kInline];
     std::size_t m_count = 0;
-    std::vector<Named> m_more;
+    std::vector<T> m_more;
 };
+using NamedList = SmallList<Named>;
 NamedList g_named;
 int g_forgettingDepth = 0;
 const OM::Object* g_going = nullptr; // the object whose going noted its holders last
@@ -516,30 +527,7 @@ Destruction::Destruction(OM::MethodicObject* self, const void* level)
 
 namespace {
 // What one destruction lets go of, in order: the few a builder makes held on the stack, no heap block per destroy.
-class LettingGo {
-public:
-    void push_back(tag_t made)
-    {
-        if (m_count < kInline)
-            m_inline[m_count++] = made;
-        else
-            m_more.push_back(made);
-    }
-    template <class F>
-    void ForEach(F&& f) const
-    {
-        for (std::size_t i = 0; i < m_count; ++i)
-            f(m_inline[i]);
-        for (tag_t made : m_more)
-            f(made);
-    }
-
-private:
-    static constexpr std::size_t kInline = 8;
-    tag_t m_inline[kInline];
-    std::size_t m_count = 0;
-    std::vector<tag_t> m_more;
-};
+using LettingGo = SmallList<tag_t>;
 
 // What the destruction running lets go of, gathered before what the object owns goes.
 LettingGo* g_lettingGo = nullptr;
