@@ -463,8 +463,8 @@ void SurfaceRegions::UpdateFeatureForSeed()
     FEATURE_RECORD* record = get_frec();
     surface_regions::HostArray<char> angle = surface_regions::SeedAngle(m_useTangentEdgeAngles, m_angleTolerance);
     const std::vector<tag_t> boundary = surface_regions::TagsOf(GetBoundaryFaceList());
-    // The update makes the angle expression anew: one that would change nothing is left out, and so is the feature's
-    // update.
+    // The host's update makes the angle expression anew: an update that would change nothing else is left out, and
+    // the feature is not logged for update.
     if (surface_regions::SeedStoredAs(record, GetSeedFace(), boundary, m_traverseInteriorEdges, angle.get(),
                                       !m_atTimestamp))
         return;
