@@ -6,6 +6,8 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 
+#include <cstring>
+
 namespace VORN::CamBuilder::MultiBladeFaces {
 
 namespace {
@@ -33,6 +35,58 @@ void AppendAll(RING_header_s* list, const std::vector<tag_t>& faces)
     for (tag_t face : faces)
         Append(list, face);
 }
+
+RING_header_s* ListOf(CMEM_pool_t pool, int count, const tag_t* faces)
+{
+    RING_header_s* list = NewList(pool);
+    for (int i = 0; i < count; ++i)
+        Append(list, faces[i]);
+    return list;
+}
+
+// Element by element; a null list is taken as empty.
+template <class T, class Same>
+bool SameRings(const RING_header_s* a, const RING_header_s* b, Same same)
+{
+    const RING_node_s* n = a ? a->first : nullptr;
+    const RING_node_s* m = b ? b->first : nullptr;
+    for (; n && m; n = n->next, m = m->next)
+        if (!same(*static_cast<const T*>(n->data), *static_cast<const T*>(m->data)))
+            return false;
+    return !n && !m;
+}
+
+bool SameHoles(const RING_header_s* a, const RING_header_s* b)
+{
+    return SameRings<CAMGEOM_hole_s>(a, b, [](const CAMGEOM_hole_s& x, const CAMGEOM_hole_s& y) {
+        return x.loop == y.loop && x.surfEdge == y.surfEdge && x.ignored == y.ignored;
+    });
+}
+
+bool SameItem(const CAMGEOM_item_s& x, const CAMGEOM_item_s& y)
+{
+    // A list that is there but empty is not a missing one: the store keeps which it was.
+    if (!x.itemData != !y.itemData || !x.holes != !y.holes)
+        return false;
+    return x.entity == y.entity && std::memcmp(&x.tolerance, &y.tolerance, sizeof x.tolerance) == 0 &&
+           x.holeStatus == y.holeStatus && x.materialSide == y.materialSide && x.geomClass == y.geomClass &&
+           x.itemClass == y.itemClass && SameHoles(x.holes, y.holes) &&
+           SameRings<CAMGEOM_itemdata_s>(x.itemData, y.itemData,
+                                         [](const CAMGEOM_itemdata_s& a, const CAMGEOM_itemdata_s& b) {
+                                             return a.entity == b.entity && a.materialSide == b.materialSide &&
+                                                    SameHoles(a.holes, b.holes);
+                                         });
+}
+
+// A machining attribute written for a stored item goes with a write, which makes the item anew.
+bool NothingWrittenFor(tag_t item)
+{
+    int i[2] = {0, 0};
+    double d[3] = {0, 0, 0};
+    return !MGAP_read_tool_position(item, i) && !MGAP_read_tolerances(item, d) && !MGAP_read_cut_stock(item, d) &&
+           !MGAP_read_stock(item, d) && !MGAP_read_feedrate(item, i, d) && !MGAP_read_offset(item, d) &&
+           !MGAP_read_orientation(item, &i[0], &i[1]);
+}
 } // namespace
 
 std::vector<tag_t> Read(PARAM* param, int type, CMEM_pool_t pool)
@@ -50,10 +104,21 @@ std::vector<tag_t> Read(PARAM* param, int type, CMEM_pool_t pool)
 
 void Write(PARAM* param, int type, CMEM_pool_t pool, int count, const tag_t* faces)
 {
-    RING_header_s* list = NewList(pool);
-    for (int i = 0; i < count; ++i)
-        Append(list, faces[i]);
-    NCGEOM_write_camgeom_list_wo_app(param, list, type);
+    NCGEOM_write_camgeom_list_wo_app(param, ListOf(pool, count, faces), type);
+}
+
+bool StoredAs(PARAM* param, int type, CMEM_pool_t pool, int count, const tag_t* faces)
+{
+    const RING_header_s* wanted = ListOf(pool, count, faces);
+    RING_header_s* stored = CAMGEOM_create_list_in_pool(pool, pool);
+    CAMGEOM_init_list(stored, false, true, 0);
+    NCGEOM_read_camgeom_list_wo_app(param, stored, type);
+    if (stored->count != wanted->count)
+        return false;
+    for (const RING_node_s* n = stored->first; n; n = n->next)
+        if (!NothingWrittenFor(static_cast<const CAMGEOM_item_s*>(n->data)->tag))
+            return false;
+    return SameRings<CAMGEOM_item_s>(stored, wanted, SameItem);
 }
 
 void Assign(OM::Object* self, const OM::AttributeId& att, const tag_t* faces, int count)

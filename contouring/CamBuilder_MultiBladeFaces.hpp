@@ -30,6 +30,9 @@ inline Pool NewPool(const char* name) { return Pool(CMEM_private_create_pool(8, 
 std::vector<tag_t> Read(PARAM* param, int type, CMEM_pool_t pool);
 // Stores the faces as the geometry of the type.
 void Write(PARAM* param, int type, CMEM_pool_t pool, int count, const tag_t* faces);
+// Whether the type stores what Write of the faces would, item for item, with nothing written for an item since: a
+// write of equal faces would only give the items new tags.
+bool StoredAs(PARAM* param, int type, CMEM_pool_t pool, int count, const tag_t* faces);
 // Copies the faces into the array attribute, undo-logged.
 void Assign(OM::Object* self, const OM::AttributeId& att, const tag_t* faces, int count);
 // The elements of the array attribute; the faces of the geometry.

@@ -93,38 +93,56 @@ void MultiBladeSplittersGeometry::CommitToImpl()
     if (AskParamStatus(Mbsg::kFirstWall) == PARAM_STATUS_NOT_APPLICABLE ||
         NCGEOM_is_inherited_geom_type(param, Mbsg::kFirstWall))
         return;
-    for (int i = 0; i < Mbsg::kMaxSplitters; ++i) {
-        NCGEOM_delete_geom_of_type(param, Mbsg::kFirstWall + i);
-        NCGEOM_delete_geom_of_type(param, Mbsg::kFirstBlend + i);
-    }
-    if (count == 0)
-        return;
     // Removing a new-created splitter moves the members behind it: walk the members as they were.
     std::vector<tag_t> members(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         members[static_cast<std::size_t>(i)] = lists->GetObject(listTag, i);
-    Mbf::Pool pool = Mbf::NewPool("Splitter Write Pool");
-    int written = 0;
-    for (tag_t member : members) {
-        if (written >= Mbsg::kMaxSplitters)
-            break;
-        OM::Object* object = TAG_ask_pointer_of_tag(member);
-        if (!object || !OM::IsSubClass(object->GetClassId(), SplitterClassId))
-            continue;
-        auto* splitter = static_cast<Splitter*>(object);
-        if (splitter->IsNewCreated()) {
-            lists->RemoveObject(listTag, member);
-            continue;
+    // Calls write(k, splitter) for each splitter stored, renumbered from the first types up; new-created ones to
+    // newCreated.
+    auto walk = [&](auto newCreated, auto write) {
+        int k = 0;
+        for (tag_t member : members) {
+            if (k >= Mbsg::kMaxSplitters)
+                break;
+            OM::Object* object = TAG_ask_pointer_of_tag(member);
+            if (!object || !OM::IsSubClass(object->GetClassId(), SplitterClassId))
+                continue;
+            auto* splitter = static_cast<Splitter*>(object);
+            if (splitter->IsNewCreated())
+                newCreated(member);
+            else if (splitter->GetWallFaces().size() > 0)
+                write(k++, splitter);
         }
-        const OM::Vla<tag_t>& walls = splitter->GetWallFaces();
-        if (walls.size() == 0)
-            continue;
-        WriteToDatabase(Mbsg::kFirstWall + written, pool.get(), walls.size(), &walls[0]);
-        const OM::Vla<tag_t>& blends = splitter->GetBlendFaces();
-        if (blends.size() > 0)
-            WriteToDatabase(Mbsg::kFirstBlend + written, pool.get(), blends.size(), &blends[0]);
-        ++written;
+    };
+    // What each type is to store, wall and blend faces of a splitter by turns; none for the types past them.
+    std::vector<std::vector<tag_t>> faces(2 * Mbsg::kMaxSplitters);
+    auto typeAt = [](std::size_t i) {
+        const int k = static_cast<int>(i / 2);
+        return i % 2 == 0 ? Mbsg::kFirstWall + k : Mbsg::kFirstBlend + k;
+    };
+    walk([](tag_t) {},
+         [&](int k, const Splitter* splitter) {
+             faces[2 * static_cast<std::size_t>(k)] = Mbf::Copy(splitter->GetWallFaces());
+             faces[2 * static_cast<std::size_t>(k) + 1] = Mbf::Copy(splitter->GetBlendFaces());
+         });
+    // A type that already stores what it would be written with keeps its items, and with them their tags, which
+    // other stores may name: a commit without an edit changes nothing.
+    Mbf::Pool pool = count > 0 ? Mbf::NewPool("Splitter Write Pool") : nullptr;
+    std::vector<bool> rewrite(faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const int n = static_cast<int>(faces[i].size());
+        rewrite[i] = n > 0 ? !Mbf::StoredAs(param, typeAt(i), pool.get(), n, faces[i].data())
+                           : NCGEOM_has_geom_of_type(param, typeAt(i));
     }
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        if (rewrite[i])
+            NCGEOM_delete_geom_of_type(param, typeAt(i));
+    walk([&](tag_t member) { lists->RemoveObject(listTag, member); },
+         [&](int k, const Splitter*) {
+             for (std::size_t i : {2 * static_cast<std::size_t>(k), 2 * static_cast<std::size_t>(k) + 1})
+                 if (rewrite[i] && !faces[i].empty())
+                     WriteToDatabase(typeAt(i), pool.get(), static_cast<int>(faces[i].size()), faces[i].data());
+         });
 }
 
 } // namespace VORN::CamBuilder

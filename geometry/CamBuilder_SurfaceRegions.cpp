@@ -20,7 +20,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace VORN::CamBuilder {
 
@@ -98,6 +100,46 @@ bool IsOf(tag_t tag, int classId)
 {
     const OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), classId);
+}
+
+// Whether an angle expression (or none) holds the angle text an update would give it (or none). The host makes the
+// expression anew on every update; the value is compared as the text would give it, so that an expression of the
+// same value is kept.
+bool SameAngle(tag_t expression, const char* angle)
+{
+    const bool none = !angle || !*angle;
+    if (expression == NULL_TAG || none)
+        return expression == NULL_TAG && none;
+    if (!IsOf(expression, EXP::ClassId))
+        return false;
+    return std::string(FormatAngle(EXP_ask_value_of_exp(expression)).get()) == angle;
+}
+
+// Whether the seed record already holds what its update would write.
+bool SeedStoredAs(FEATURE_RECORD* record, tag_t seed, const std::vector<tag_t>& boundary, bool traverse,
+                  const char* angle, int flag)
+{
+    tag_t storedSeed = NULL_TAG, storedAngle = NULL_TAG;
+    tag_t* storedBoundary = nullptr;
+    int count = 0, storedFlag = 0;
+    bool storedTraverse = false;
+    SR_SEED_read_parms(record, &storedSeed, &storedBoundary, &count, &storedTraverse, &storedAngle, &storedFlag);
+    HostArray<tag_t> owned(storedBoundary);
+    return storedSeed == seed && std::vector<tag_t>(storedBoundary, storedBoundary + count) == boundary &&
+           storedTraverse == traverse && storedFlag == flag && SameAngle(storedAngle, angle);
+}
+
+// Whether the isocline parameters already hold what the update would set, the excluded faces asleep or not.
+bool IsoclineStoredAs(const SUBDIV_ISOCLINE_parms* iso, const std::vector<tag_t>& excluded, const char* angle,
+                      tag_t direction, tag_t cutDirection)
+{
+    if (iso->ask_direction() != direction || iso->ask_cut_direction() != cutDirection ||
+        iso->ask_face_count() != static_cast<int>(excluded.size()) || !SameAngle(iso->ask_angle(), angle))
+        return false;
+    for (int i = 0; i < iso->ask_face_count(); ++i)
+        if (FREF_ask_pyx_eid_of_fref(iso->ask_face(i)) != excluded[static_cast<std::size_t>(i)])
+            return false;
+    return true;
 }
 
 } // namespace surface_regions
@@ -421,6 +463,11 @@ void SurfaceRegions::UpdateFeatureForSeed()
     FEATURE_RECORD* record = get_frec();
     surface_regions::HostArray<char> angle = surface_regions::SeedAngle(m_useTangentEdgeAngles, m_angleTolerance);
     const std::vector<tag_t> boundary = surface_regions::TagsOf(GetBoundaryFaceList());
+    // The host's update makes the angle expression anew: an update that would change nothing else is left out, and
+    // the feature is not logged for update.
+    if (surface_regions::SeedStoredAs(record, GetSeedFace(), boundary, m_traverseInteriorEdges, angle.get(),
+                                      !m_atTimestamp))
+        return;
     SR_SEED_update_feature(record, GetSeedFace(), boundary.data(), static_cast<int>(boundary.size()),
                            m_traverseInteriorEdges, angle ? angle.get() : "", !m_atTimestamp);
     UPDATE_log_object_to_update(record);
@@ -435,8 +482,12 @@ void SurfaceRegions::UpdateFeatureForSteep()
         OM::ThrowBadObjectError(parms ? static_cast<OM::Object*>(parms) : record, SUBDIV_ISOCLINE_parms::ClassId);
     auto* iso = static_cast<SUBDIV_ISOCLINE_parms*>(parms);
     const std::vector<tag_t> excluded = surface_regions::TagsOf(GetExcludedFaceList());
-    iso->set_faces(static_cast<int>(excluded.size()), excluded.data());
     surface_regions::HostArray<char> angle = surface_regions::FormatAngle(m_isoclineAngle);
+    // The edits make the face references and the angle expression anew: parameters they would not change are left
+    // as they are, and the feature is not updated.
+    if (surface_regions::IsoclineStoredAs(iso, excluded, angle.get(), GetDirection(), GetCutDirection()))
+        return;
+    iso->set_faces(static_cast<int>(excluded.size()), excluded.data());
     iso->set_angle(angle.get());
     iso->set_direction(GetDirection());
     iso->set_cut_direction(GetCutDirection());

@@ -295,6 +295,58 @@ TEST_F(MultiBladeTest, ACommitWritesFiveSplittersDropsNewCreatedOnesAndWritesEve
     EXPECT_EQ(Stored(t, 7119), walls[0]);
 }
 
+// A commit stores each splitter type only where it would store something else: another store may name a stored item,
+// and a write of equal faces makes every item anew.
+TEST_F(MultiBladeTest, ACommitWithoutAnEditKeepsEveryStoredSplitterItem)
+{
+    auto tagsOf = [&] {
+        std::vector<Tags> tags;
+        for (int type = 7119; type <= 7128; ++type) {
+            tags.emplace_back();
+            for (const HOST_GeomItem& item : HOST_stored_geometry(s, type))
+                tags.back().push_back(item.tag);
+        }
+        return tags;
+    };
+    const Tags a = Faces(2), blendA = Faces(1), b = Faces(1);
+    Store(s, 7119, a);
+    Store(s, 7124, blendA);
+    Store(s, 7121, b);
+    CB::MultiBladeSplittersGeometry* g = CB::MultiBladeSplittersGeometryFactory::Create(s);
+    // The first commit renumbers and stores the items as written.
+    EXPECT_EQ(f.journal_of([&] { g->CommitTo(); }),
+              (Lines{"NCGEOM_delete_geom_of_type(S, 7119)", "NCGEOM_delete_geom_of_type(S, 7124)",
+                     "NCGEOM_delete_geom_of_type(S, 7121)", "NCGEOM_write_camgeom_list_wo_app(S, 7119, 2)",
+                     "NCGEOM_write_camgeom_list_wo_app(S, 7124, 1)", "NCGEOM_write_camgeom_list_wo_app(S, 7120, 1)"}));
+    std::vector<Tags> stored = tagsOf();
+    EXPECT_EQ(f.journal_of([&] { g->CommitTo(); }), Lines{});
+    EXPECT_EQ(tagsOf(), stored);
+
+    // An edit of the second splitter rewrites its type alone.
+    SplitterAt(g, 1)->SetWallFacesElement(1, HOST_create_point(7, 7, 7));
+    EXPECT_EQ(f.journal_of([&] { g->CommitTo(); }),
+              (Lines{"NCGEOM_delete_geom_of_type(S, 7120)", "NCGEOM_write_camgeom_list_wo_app(S, 7120, 2)"}));
+    EXPECT_EQ(Stored(s, 7120), WallsOf(SplitterAt(g, 1)));
+    std::vector<Tags> now = tagsOf();
+    EXPECT_EQ(now[7119 - 7119], stored[7119 - 7119]);
+    EXPECT_EQ(now[7124 - 7119], stored[7124 - 7119]);
+    stored = now;
+
+    // A stored item with a machining attribute is not what a write stores: the type is written anew.
+    const double tolerances[2] = {0.1, 0.2};
+    MGAP_write_tolerances(stored[7124 - 7119][0], tolerances);
+    EXPECT_EQ(f.journal_of([&] { g->CommitTo(); }),
+              (Lines{"NCGEOM_delete_geom_of_type(S, 7124)", "NCGEOM_write_camgeom_list_wo_app(S, 7124, 1)"}));
+    EXPECT_EQ(Stored(s, 7124), blendA);
+
+    // An emptied list takes every type out.
+    g->GetSplitterList()->clear(true);
+    EXPECT_EQ(f.journal_of([&] { g->CommitTo(); }),
+              (Lines{"NCGEOM_delete_geom_of_type(S, 7119)", "NCGEOM_delete_geom_of_type(S, 7124)",
+                     "NCGEOM_delete_geom_of_type(S, 7120)"}));
+    EXPECT_EQ(f.journal_of([&] { g->CommitTo(); }), Lines{});
+}
+
 TEST_F(MultiBladeTest, PreselectionProposesTheCoresBlendFacesOnlyWithPartHubAndWalls)
 {
     const Tags hubFaces = Faces(2), bladeFaces = Faces(1), part = Faces(1), blends = Faces(3);

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -599,6 +600,54 @@ TEST_F(Steep, AnIsoclineFeatureShowsItsAwakeFacesAndTakesTheEdits)
     EXPECT_EQ(again->GetIsoclineAngle(), 40);
     EXPECT_FALSE(again->GetLimitSteepByCutDirection());
     EXPECT_EQ(again->GetExcludedFaceList()->count(), 1);
+}
+
+// An edited region is updated only where the update would change it: the update makes the angle expression and the
+// face references anew, which other stores may name. A first commit still drops the faces asleep.
+TEST_F(Steep, ACommitWithoutAnEditUpdatesNothing)
+{
+    const tag_t asleep = HOST_add_face(body);
+    struct Case {
+        const char* what;
+        std::function<tag_t()> make;
+        std::function<void(CB::SurfaceRegions*)> edit;
+        bool firstUpdates;
+    };
+    const Case cases[] = {
+        {"seed without an angle", [&] { return SR_SEED_create_feature(faces[0], &faces[1], 1, false, "", 1, "S"); },
+         [](CB::SurfaceRegions* b) { b->SetTraverseInteriorEdges(true); }, false},
+        // The same value written otherwise keeps its expression.
+        {"seed with an angle", [&] { return SR_SEED_create_feature(faces[0], &faces[1], 1, true, "30.0", 0, "S"); },
+         [](CB::SurfaceRegions* b) { b->SetAngleTolerance(40); }, false},
+        {"isocline", [&] { return SUBDIV_ISOCLINE_create_feature(body, &faces[1], 1, "25", z, x); },
+         [](CB::SurfaceRegions* b) { b->SetIsoclineAngle(40); }, false},
+        {"isocline with a face asleep",
+         [&] {
+             const tag_t excluded[] = {asleep, faces[1]};
+             return SUBDIV_ISOCLINE_create_feature(body, excluded, 2, "25", z, NULL_TAG);
+         },
+         [&](CB::SurfaceRegions* b) { b->SetDirection(x); }, true},
+    };
+    HOST_set_sleep_state(asleep, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tag_t feature = c.make();
+        CB::SurfaceRegions* b = builder(feature);
+        const VORN::OM::Object* parms = FREC_ask_parms_of_frec(record(feature));
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        EXPECT_EQ(journal_of([&] { EXPECT_EQ(commit(b), 0); }).empty(), !c.firstUpdates);
+        for (bool edited : {false, true}) {
+            if (edited) {
+                c.edit(b);
+                EXPECT_EQ(journal_of([&] { EXPECT_EQ(commit(b), 0); }).back(),
+                          "UPDATE_log_object_to_update(" + std::to_string(feature) + ")");
+            }
+            const std::vector<std::string> stored = surfaceRegionsAttributes(parms);
+            const std::vector<std::string> again = journal_of([&] { EXPECT_EQ(commit(b), 0); });
+            EXPECT_TRUE(again.empty()) << again.front();
+            EXPECT_EQ(surfaceRegionsAttributes(parms), stored);
+        }
+    }
 }
 
 // ---- Undo and memory.
