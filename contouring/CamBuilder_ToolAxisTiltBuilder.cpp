@@ -1,6 +1,7 @@
 #include "contouring/CamBuilder_ToolAxisTiltBuilder.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "kelmora/part.hpp"
 
 #include <cmath>
@@ -54,12 +55,31 @@ void ToolAxisTiltBuilder::InitCreate(PARAM* param)
     }
 }
 
+int ToolAxisTiltBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace ToolAxisTiltLocal;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0;
+    const int type = GetType();
+    if (TatUsesPoint(type))
+        return DeadTagRefusal(raise, DeadTagToStore(param, kTatGeometry, m_point));
+    if (!TatUsesCurves(type))
+        return 0;
+    for (int i = 0; i < m_curves.size(); ++i)
+        if (const tag_t dead = DeadTagToStore(param, kTatGeometry, m_curves[i]))
+            return DeadTagRefusal(raise, dead);
+    return 0;
+}
+
 void ToolAxisTiltBuilder::CommitToImpl()
 {
     using namespace ToolAxisTiltLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    // Without validating, as before; only what the item write would refuse halfway.
+    RefuseCommit();
     int type = GetType();
     param->set_int(kTatType, type);
     param->set_double(kTatAngle, GetTiltAngleType() != 0 ? m_angle : 0.0);

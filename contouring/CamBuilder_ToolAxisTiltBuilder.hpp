@@ -17,7 +17,9 @@ class MERROW_API ToolAxisTiltBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(ToolAxisTiltBuilder);
 
 public:
-    // Writes without validating; nothing without a PARAM.
+    // 580105 for a point or curve the commit would write that names no object item 5782 does not hold already.
+    int validate_nothrow() override { return CommitRefusal(); }
+    // Writes without validating; nothing without a PARAM. What it would refuse is raised before its first write.
     void CommitToImpl() override;
     virtual JA_TOOL_AXIS_TILT_types GetType() { return m_type; }
     virtual void SetType(JA_TOOL_AXIS_TILT_types type);
@@ -43,6 +45,7 @@ protected:
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
     void SetParamObject(PARAM* param);
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define ToolAxisTiltBuilder_ATTRIBUTES(A)                                                                            \

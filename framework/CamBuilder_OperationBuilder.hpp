@@ -76,7 +76,7 @@ public:
     // Reads item 351 into the cut parameters; a PARAM deleted since raises 3775002.
     void CutParamsInit() override;
     void CutParamsCommit() override { ParamBuilder::CutParamsCommit(); }
-    int CutParamsValidateNoThrow() override { return 0; }
+    int CutParamsValidateNoThrow() override { return ParamBuilder::CutParamsValidateNoThrow(); }
 #endif
     void SetMachiningData(PARAM_set_machining_data_s*) override {}
     void destroy() override { cascade_destroy(); }

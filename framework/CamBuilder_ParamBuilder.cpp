@@ -5,6 +5,8 @@
 #include "framework/CamBuilder_Ude.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
+
+#include <cstring>
 #if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_CutParameters.hpp"
 #endif
@@ -32,9 +34,57 @@ void ParamBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, 
 #if !MERROW_OLDER_BUILD
 CutParameters* ParamBuilder::GetCutParameters() const { return m_cutParameters.get(); }
 
+namespace {
+// Whether the object holds the group through an owned reference (or an array of them).
+bool ParamBuilderOwnsThrough(OM::Object* holder, void* group)
+{
+    const tag_t tag = static_cast<const OM::Object*>(group)->GetObjectTag();
+    const char* base = reinterpret_cast<const char*>(holder);
+    for (const merrow::glue::OwnedAttribute& att : merrow::glue::OwnedAttributes(holder->GetClassId())) {
+        if (!att.array) {
+            tag_t held = NULL_TAG;
+            std::memcpy(&held, base + att.offset, sizeof held);
+            if (held == tag)
+                return true;
+            continue;
+        }
+        const auto* vla = reinterpret_cast<const OM::VlaStorage*>(base + att.offset);
+        const auto* held = static_cast<const tag_t*>(vla->data);
+        for (int i = 0; i < vla->length; ++i)
+            if (held[i] == tag)
+                return true;
+    }
+    return false;
+}
+
+struct ParamBuilderOtherOwner {
+    const OM::Object* self;
+    CutParameters* group;
+};
+} // namespace
+
 void ParamBuilder::SetCutParameters(CutParameters* cutParameters)
 {
+    if (cutParameters && cutParameters != GetCutParameters()) {
+        ParamBuilderOtherOwner asked{this, cutParameters};
+        auto owns = [](OM::Object* holder, void* data) {
+            const auto* a = static_cast<ParamBuilderOtherOwner*>(data);
+            return holder != a->self && ParamBuilderOwnsThrough(holder, a->group);
+        };
+        if (OM_find_referencing_top_object(cutParameters, merrow::glue::AnyObjectClass(), owns, &asked))
+            ERROR_raise(MERROW_FILE, __LINE__, OM::ErrorWrongClass, "Cut parameters %u belong to another builder.",
+                        cutParameters->GetObjectTag());
+    }
     OM::SetReferencedObject(this, m_cutParametersAttId, cutParameters);
+    const tag_t given = cutParameters ? cutParameters->GetObjectTag() : NULL_TAG;
+    if (given != m_cutParametersGiven)
+        merrow::glue::StoreKept(this, &ParamBuilder::m_cutParametersGiven, given);
+}
+
+int ParamBuilder::CutParamsValidateNoThrow()
+{
+    // Gone: the reference was cleared when they went.
+    return m_cutParametersGiven != NULL_TAG && !GetCutParameters() ? OM::ErrorBadReference : 0;
 }
 #endif
 

@@ -25,7 +25,9 @@ public:
     virtual void CutParamsInit() {}
     // Writes the two switches of the cut parameters; subclasses call it from their own.
     virtual void CutParamsCommit();
-    virtual int CutParamsValidateNoThrow() { return 0; }
+    // 580105 once the cut parameters it was given have gone (destroyed with another builder, say): a commit
+    // would write the operation without them.
+    virtual int CutParamsValidateNoThrow();
 #endif
     virtual JA_PARAM_BUILDER_optimization_types GetOptimMethod();
     virtual void SetOptimMethod(JA_PARAM_BUILDER_optimization_types method);
@@ -56,6 +58,8 @@ public:
     PARAM* GetParamObject() const;
 #if !MERROW_OLDER_BUILD
     CutParameters* GetCutParameters() const;
+    // Takes the group as its own: one that another object owns already raises 580106 and changes nothing, so
+    // that neither deletes what the other still uses.
     void SetCutParameters(CutParameters* cutParameters);
 #endif
     Ude* GetCycleEvent() const;
@@ -95,6 +99,13 @@ private:
     A(bool, readyToUpdate)
 #endif
     MERROW_ATTRIBUTES(ParamBuilder_ATTRIBUTES);
+#if !MERROW_OLDER_BUILD
+#define ParamBuilder_KEPT(K) K(logged, cutParametersGiven)
+    MERROW_KEPT(ParamBuilder_KEPT);
+    // Not an attribute: the cut parameters last set, which tells cut parameters that have gone from none. An undo
+    // of the set gives it back; a copy takes its original's.
+    tag_t m_cutParametersGiven = NULL_TAG;
+#endif
 };
 
 class MERROW_API ParamBuilderFactory {

@@ -53,7 +53,7 @@ int MethodBuilder::CutParamsValidateNoThrow()
 {
     const CutParameters* cut = GetCutParameters();
     if (!cut)
-        return 0;
+        return ParamBuilder::CutParamsValidateNoThrow();
     const double intol = cut->GetPartInTol();
     const double outtol = cut->GetPartOutTol();
     if (merrow::bounds::Below(intol, -kMethodTolerance))

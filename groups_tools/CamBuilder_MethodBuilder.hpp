@@ -29,7 +29,8 @@ public:
     void CutParamsInit() override {}
     // The tolerances, then the cut parameters' switches.
     void CutParamsCommit() override;
-    // 3775003 for a negative intol, 3775004 for a negative outtol, 3775005 when both are 0.
+    // 3775003 for a negative intol, 3775004 for a negative outtol, 3775005 when both are 0; 580105 when its cut
+    // parameters have gone.
     int CutParamsValidateNoThrow() override;
 
     tag_t GetCutMethod() const { return m_cutMethod; }

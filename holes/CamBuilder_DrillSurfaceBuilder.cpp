@@ -1,5 +1,6 @@
 #include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
 #include "framework/CamBuilder_OwningPart.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
@@ -128,9 +129,24 @@ tag_t DrillSurfaceBuilder::CreateZCPlane()
     return made;
 }
 
+int DrillSurfaceBuilder::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0;
+    switch (m_surfaceOption) {
+    // A face deleted since it was set: the type item would be written before the face is refused.
+    case JA_DRILL_SURFACE_BUILDER_surface_type_face:
+        return DeadTagRefusal(raise, DeadTagToStore(param, m_surfaceIndex, m_face));
+    case JA_DRILL_SURFACE_BUILDER_surface_type_plane:
+        return OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetPlaneBuilder());
+    default: return 0;
+    }
+}
+
 void DrillSurfaceBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitToImpl();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -24,9 +24,12 @@ class MERROW_API DrillSurfaceBuilder : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
+    // What the commit would refuse: a face that names no object the surface item does not hold already
+    // (580105); with the plane option, the plane item's validation (its refusal with the skip flag set).
+    int validate_nothrow() override { return CommitRefusal(); }
     // Writes the type item and the surface; a constant Z makes a new plane on every commit. A plane an earlier
-    // commit made goes once this one replaces it, unless an item still holds it.
+    // commit made goes once this one replaces it, unless an item still holds it. What it would refuse is raised
+    // before its first write.
     void CommitToImpl() override;
 
     // The face or the plane, as the option says; otherwise nothing is stored.
@@ -52,6 +55,7 @@ protected:
     DrillSurfaceBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // Item 857 is the bottom surface, any other the top one. Binds to the work part without a PARAM.
     void InitCreate(PARAM* param, int item);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // A plane at the constant Z, normal to the work Z axis, made through the automation layer.

@@ -138,6 +138,17 @@ int PointToPointBuilder::validate_nothrow()
     return ParamsOf(GetParamObject()) ? 0 : 3775002;
 }
 
+int PointToPointBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace PointToPointBuilderLocal;
+    if (int code = MillOperationBuilder::AskCommitRefusal(raise))
+        return code;
+    // Without its records the commit stops before the surfaces.
+    if (!ParamsOf(GetParamObject()))
+        return 0;
+    return CommitRefusalOf(raise, GetTopSurfaceBuilder(), GetBottomSurfaceBuilder());
+}
+
 tag_t PointToPointBuilder::CommitImpl()
 {
     using namespace PointToPointBuilderLocal;

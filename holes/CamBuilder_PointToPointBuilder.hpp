@@ -58,6 +58,8 @@ protected:
     // A PARAM that is no OLDOPR raises 3775002. Without the point-to-point records, creation stops after the
     // milling base, with an assertion.
     void InitCreate(PARAM* param);
+    // The milling base's, then the surfaces' it commits last (a face deleted since it was set).
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define PointToPointBuilder_ATTRIBUTES(A)                                                                      \

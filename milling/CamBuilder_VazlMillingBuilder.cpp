@@ -94,6 +94,14 @@ tag_t VazlMillingBuilder::CommitImpl()
     return param->ask_tag();
 }
 
+int VazlMillingBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = PlanarOperationBuilder::AskCommitRefusal(raise))
+        return code;
+    MillCutParameters* cut = GetParamObject() ? GetMillCutParameters() : nullptr;
+    return cut ? CommitRefusalOf(raise, cut->GetToolAxisTilt()) : 0;
+}
+
 int VazlMillingBuilder::validate_nothrow()
 {
     if (int code = PlanarOperationBuilder::validate_nothrow())

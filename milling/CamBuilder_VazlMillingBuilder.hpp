@@ -34,6 +34,8 @@ protected:
     VazlMillingBuilder(int a, void* b) : PlanarOperationBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // The planar one's, then the tool-axis tilt's it commits after the operation's items.
+    int AskCommitRefusal(bool raise) override;
 };
 
 class MERROW_API VazlMillingBuilderFactory {

@@ -2,6 +2,7 @@
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
 #include "motion/CamBuilder_RoundPointBuilder.hpp"
@@ -14,6 +15,13 @@ constexpr int kRotaryPolarMoveKind = 811;
 enum RotaryPolarItem : int { kPolarPoint = 7009, kPolarLockAxis = 7025, kPolarLockPos = 7026, kPolarLockPlane = 7027 };
 
 bool RotaryPolarModeIsValid(int value) { return value >= 0 && value <= 2; }
+
+// 580105 for a point naming no object that the move's data item does not already hold.
+int RotaryPolarPointRefusal(PARAM* param, tag_t point, bool raise)
+{
+    const Cam::MoveData* data = manualmove::DataOf(param);
+    return DeadTagRefusal(raise, data ? DeadTagToStore(data, kPolarPoint, point) : GoneTag(point));
+}
 } // namespace
 
 #if MERROW_OLDER_BUILD
@@ -93,13 +101,16 @@ int RotaryPolarMoveBuilder::validate_nothrow()
     // A NaN position fails too.
     if (merrow::bounds::Below(GetLockPos(), 0))
         return 3775911;
-    return MoveBuilder::validate_nothrow();
+    if (int code = MoveBuilder::validate_nothrow())
+        return code;
+    return RotaryPolarPointRefusal(GetParamObject(), GetPoint(), false);
 }
 
 tag_t RotaryPolarMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+    RotaryPolarPointRefusal(GetParamObject(), GetPoint(), true);
     if (Cam::ManualMove* made = MakeMoveIfNone(kRotaryPolarMoveKind, true)) {
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
             offset->SetParamObject(made);

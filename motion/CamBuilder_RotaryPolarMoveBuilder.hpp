@@ -28,7 +28,8 @@ public:
     virtual void SetLockPlane(JA_CAM_ROTARY_POLAR_MOVE_BUILDER_lock_plane_type plane);
 
     char* ask_journal_class_name() override;
-    // 3775903 without a point, 3775911 for a lock position below 0.
+    // 3775903 without a point, 3775911 for a lock position below 0, the move's checks, then 580105 for a point
+    // naming no object that the move's item does not hold already, which the commit raises before its first write.
     int validate_nothrow() override;
     tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;

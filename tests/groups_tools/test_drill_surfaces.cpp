@@ -173,6 +173,40 @@ TEST_F(DrillSurfaceTest, EachOptionCommitsItsTypeAndSurface)
               (Lines{"set_int(G, 3011, 0)", "set_tag_value(G, 856, 0)", "UPDATE_log_entity_to_delete(" + DrillSurfacesTag(last) + ")"}));
 }
 
+// A face deleted since it was set is refused before the type item is written, with validation skipped too; a dead
+// face the item holds already goes back as it is.
+TEST_F(DrillSurfaceTest, AFaceDeletedSinceItWasSetIsRefusedBeforeTheTypeItem)
+{
+    const tag_t held = HOST_create_point(0, 0, 0);
+    g->set_int(3011, 2);
+    g->set_tag(856, held);
+    for (bool skip : {false, true}) {
+        CB::DrillSurfaceBuilder* b = CB::DrillSurfaceBuilderFactory::Create(g, 856);
+        b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_face);
+        const tag_t gone = HOST_create_point(1, 2, 3);
+        b->SetSurface(gone);
+        OM_delete_object(TAG_ask_pointer_of_tag(gone));
+        UPDATE_do_update();
+        EXPECT_EQ(b->validate_nothrow(), 580105) << skip;
+        b->SetSkipValidationOnCommit(skip);
+        mtest::Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580105) << skip;
+        EXPECT_EQ(mtest::Fixture::journal_lines(), Lines{}) << skip;
+        EXPECT_EQ(g->ask_int(3011), 2) << skip;
+        EXPECT_EQ(g->ask_tag(856), held) << skip;
+        b->cascade_destroy();
+    }
+
+    g->set_int(3011, 1);
+    OM_delete_object(TAG_ask_pointer_of_tag(held));
+    UPDATE_do_update();
+    CB::DrillSurfaceBuilder* b = CB::DrillSurfaceBuilderFactory::Create(g, 856);
+    ASSERT_EQ(b->GetFace(), held);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
+              (Lines{"set_int(G, 3011, 1)", "set_tag_value(G, 856, " + DrillSurfacesTag(held) + ")"}));
+}
+
 // Constant-Z commits in a row leave one plane, the one the item holds; an undo brings the others back, and a
 // plane another item holds, or one the caller gave, stays.
 TEST_F(DrillSurfaceTest, EachConstantZPlaneGoesWithTheCommitThatReplacesIt)

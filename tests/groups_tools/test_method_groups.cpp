@@ -12,6 +12,7 @@
 #include "groups_tools/CamBuilder_MillMethodBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnMethodBuilder.hpp"
 #include "groups_tools/CamBuilder_WedmMethodBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
@@ -391,6 +392,45 @@ TEST_F(MethodTest, CutMethodNamingNoObject)
     EXPECT_EQ(b->validate_nothrow(), 0);
     EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
     b->destroy();
+}
+
+// A group's cut parameters are its own: another group is refused them and goes without taking them along; a group
+// whose cut parameters have gone refuses instead of committing without them.
+TEST_F(MethodTest, CutParametersHaveOneOwnerAndAGroupWithoutThemRefuses)
+{
+    CB::MethodBuilder* a = WithProbes(CB::MethodBuilderFactory::Create(method));
+    CB::MethodBuilder* b = WithProbes(CB::MethodBuilderFactory::Create(f.method("OTHER")));
+    CB::CutParameters* cut = a->GetCutParameters();
+    CB::CutParameters* own = b->GetCutParameters();
+    const tag_t cutTag = cut->GetObjectTag();
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->SetCutParameters(cut); }), 580106);
+    EXPECT_EQ(b->GetCutParameters(), own);
+    // Its own, again, or none are taken as before.
+    b->SetCutParameters(own);
+    EXPECT_EQ(b->GetCutParameters(), own);
+    b->destroy();
+    UPDATE_do_update();
+    ASSERT_EQ(TAG_ask_pointer_of_tag(cutTag), cut);
+    EXPECT_EQ(a->validate_nothrow(), 0);
+    cut->SetCheckIpwCollisions(true);
+    Lines lines = mtest::Fixture::journal_of([&] { a->commit(); });
+    EXPECT_LT(First(lines, "set_logical(METHOD, 5550, true)"), lines.size());
+
+    cut->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(a->GetCutParameters(), nullptr);
+    EXPECT_EQ(a->validate_nothrow(), 580105);
+    mtest::Fixture::start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { a->commit(); }), 580105);
+    EXPECT_EQ(mtest::Fixture::journal_lines(), Lines{});
+    // Cut parameters given again answer as before; none given, none missed.
+    CB::CutParameters* fresh = CB::CutParametersFactory::Create(method);
+    a->SetCutParameters(fresh);
+    EXPECT_EQ(a->validate_nothrow(), 0);
+    a->SetCutParameters(nullptr);
+    EXPECT_EQ(a->validate_nothrow(), 0);
+    fresh->cascade_destroy();
+    a->destroy();
 }
 
 TEST_F(MethodTest, TurnMethodChecksItsToggleAndWritesItOnlyWhenItChanged)

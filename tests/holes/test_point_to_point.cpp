@@ -6,8 +6,11 @@
 #include "dostrel/memory.hpp"
 #include "hambry/globap.hpp"
 #include "hambry/pt2ptp.hpp"
+#include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
 #include "holes/CamBuilder_PointToPointBuilder.hpp"
 #include "holes/support.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -260,6 +263,28 @@ TEST_F(PointToPoint, CommitWritesTheRecordsItemsGlobalsAndThenTheSurfaces)
     EXPECT_EQ(params.depthOffsetBlindHole, -1.5);
     EXPECT_EQ(pt2ptp.arcAxis, 1);
     EXPECT_EQ(millgp.toolAxis, 2);
+}
+
+// The surfaces commit last: a face deleted since it was set stops the operation's commit before its first write.
+TEST_F(PointToPoint, ASurfaceFaceDeletedSinceItWasSetRefusesTheWholeCommit)
+{
+    CB::PointToPointBuilder* b = Make();
+    CB::DrillSurfaceBuilder* bottom = b->GetBottomSurfaceBuilder();
+    ASSERT_NE(bottom, nullptr);
+    bottom->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_face);
+    const tag_t gone = HOST_create_point(1, 2, 3);
+    bottom->SetSurface(gone);
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    UPDATE_do_update();
+    b->SetMinClearance(4.0);
+    EXPECT_EQ(b->validate_nothrow(), 580105);
+    for (bool skip : {false, true}) {
+        b->SetSkipValidationOnCommit(skip);
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580105) << skip;
+        EXPECT_EQ(Fixture::journal_lines(), Lines{}) << skip;
+        EXPECT_NE(params.minClearance, 4.0) << skip;
+    }
 }
 
 TEST_F(PointToPoint, WithoutRecordsCreationStopsAndCommitLeavesThemAlone)

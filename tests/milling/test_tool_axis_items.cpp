@@ -5,6 +5,8 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -117,6 +119,46 @@ TEST_F(ToolAxisItems, TiltKeepsAPointOrCurvesByType)
         written[0] = a;
         op->ask_tag_array(5782, 1, written);
         EXPECT_EQ(written[0], NULL_TAG) << type;
+        tilt->cascade_destroy();
+    }
+}
+
+// A point or curve deleted since it was set is refused before the type is written; dead tags the item holds
+// already go back as they are.
+TEST_F(ToolAxisItems, TiltRefusesAPointOrCurveDeletedSinceItWasSet)
+{
+    const tag_t held = HOST_create_point(0, 0, 0);
+    op->set_tag_array(5782, 1, &held);
+    for (int type : {9, 10, 13, 14}) {
+        op->set_int(280, 0);
+        CB::ToolAxisTiltBuilder* tilt = CB::ToolAxisTiltBuilderFactory::Create(op);
+        tilt->SetType(static_cast<JA_TOOL_AXIS_TILT_types>(type));
+        const tag_t gone = HOST_create_point(1, 2, 3);
+        const tag_t curves[] = {a, gone};
+        if (type == 9 || type == 10)
+            tilt->SetPoint(gone);
+        else
+            tilt->SetCurves(2, curves);
+        OM_delete_object(TAG_ask_pointer_of_tag(gone));
+        UPDATE_do_update();
+        EXPECT_EQ(tilt->validate_nothrow(), 580105) << type;
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { tilt->CommitTo(); }), 580105) << type;
+        EXPECT_EQ(Fixture::journal_lines(), std::vector<std::string>{}) << type;
+        EXPECT_EQ(op->ask_int(280), 0) << type;
+        tilt->cascade_destroy();
+    }
+
+    OM_delete_object(TAG_ask_pointer_of_tag(held));
+    UPDATE_do_update();
+    for (int type : {10, 13}) {
+        op->set_int(280, type);
+        CB::ToolAxisTiltBuilder* tilt = CB::ToolAxisTiltBuilderFactory::Create(op);
+        EXPECT_EQ(tilt->validate_nothrow(), 0) << type;
+        EXPECT_EQ(mtest::ErrorNumber([&] { tilt->CommitTo(); }), 0) << type;
+        tag_t written = NULL_TAG;
+        op->ask_tag_array(5782, 1, &written);
+        EXPECT_EQ(written, held) << type;
         tilt->cascade_destroy();
     }
 }
