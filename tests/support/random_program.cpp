@@ -2776,6 +2776,8 @@ void Program::StepHandOver()
                 handed && OM_count_referencing_top_objects(handed, OM_ask_class_id("VORN::OM::Object")) == 0)
                 cancelledWrites.erase(std::remove_if(cancelledWrites.begin(), cancelledWrites.end(), deletesHanded),
                                       cancelledWrites.end());
+        if (m_trace && cancelledWrites.size() != cancelled.writes.size())
+            std::fprintf(stderr, "    hand-over: the taker let go of %u, which no store names\n", t);
         std::set<tag_t> madeCancelled = Minus(SortedLive(), atMark);
         madeCancelled.insert(made.begin(), made.end());
         if (!m_failed && !DialogFaultKnown(takerClass, "hand-over") &&
@@ -2935,6 +2937,9 @@ void Program::Audit()
                     if (!(t && !TAG_ask_pointer_of_tag(t) && !m_excused.count(t) &&
                           EventTakenBySetCommit(o, a.name, t, live)))
                         check("the attribute " + a.name, o, t);
+                    else if (m_trace)
+                        std::fprintf(stderr, "    audit: %s %u names event %u, taken out by an event set's commit\n",
+                                     OM_ask_class_name(o->GetClassId()), o->GetObjectTag(), t);
         } else if (IsA(o, SC_collector::ClassId)) {
             // A collector gathers the part's geometry: a builder's selection list among its members is there by the
             // program's own tree edit.
