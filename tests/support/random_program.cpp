@@ -2771,7 +2771,8 @@ void Program::StepHandOver()
             return e.call == "UPDATE_log_entity_to_delete" && e.value == std::to_string(t);
         };
         std::vector<HOST_JournalEntry> cancelledWrites = cancelled.writes;
-        if (std::none_of(alive.writes.begin(), alive.writes.end(), deletesHanded))
+        if (std::any_of(cancelled.writes.begin(), cancelled.writes.end(), deletesHanded) &&
+            std::none_of(alive.writes.begin(), alive.writes.end(), deletesHanded))
             if (VORN::OM::Object* handed = TAG_ask_pointer_of_tag(t);
                 handed && OM_count_referencing_top_objects(handed, OM_ask_class_id("VORN::OM::Object")) == 0)
                 cancelledWrites.erase(std::remove_if(cancelledWrites.begin(), cancelledWrites.end(), deletesHanded),
