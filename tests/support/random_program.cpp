@@ -471,9 +471,7 @@ tag_t Program::AnyTag()
     case 2:
     case 3: {
         std::vector<tag_t> live = HOST_live_tags();
-        const std::unordered_set<tag_t> parts = PartsOfBuilders(live);
-        live.erase(std::remove_if(live.begin(), live.end(), [&](tag_t t) { return parts.count(t) > 0; }), live.end());
-        return live.empty() ? NULL_TAG : live[static_cast<std::size_t>(Pick(static_cast<int>(live.size())))];
+        return live.empty() ? NULL_TAG : notPart(live[static_cast<std::size_t>(Pick(static_cast<int>(live.size())))]);
     }
     case 4: {
         PARAM* p = Param();
