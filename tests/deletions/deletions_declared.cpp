@@ -32,7 +32,8 @@ const char* const kDeletions[] = {"UPDATE_log_entity_to_delete",
                                   "delete_entity",
                                   "DeleteCollector",
                                   "DPM_delete_cam_geom_tag",
-                                  "PARAM_delete"};
+                                  "PARAM_delete",
+                                  "delete_events"};
 const char* const kFolders[] = {"framework", "geometry", "milling", "groups_tools", "contouring", "holes",
                                 "turning",   "wedm",     "motion",  "toolpath",     "feature",   "legacy"};
 const char* const kGlue = "framework/CamBuilder_Glue.cpp";

@@ -215,6 +215,41 @@ TEST_F(EventSetTest, EventsNoBuilderRefersToAreDeletedAndAnEmptyListEmptiesTheEn
     EXPECT_EQ(op->ask_tag_value(114), e->GetObjectTag()) << "the entity stays in its slot";
 }
 
+// A set's commit takes out of its entity the events no builder of its list names. An event builder still naming one
+// (taken out of the list but kept, or another dialog's over the same slot, applied first) writes nothing through the
+// gone event afterwards, and no set's commit puts it back into the entity.
+TEST_F(EventSetTest, AnEventBuilderWhoseEventACommitTookOutWritesNothingThroughIt)
+{
+    for (const bool otherDialog : {false, true}) {
+        SCOPED_TRACE(otherDialog ? "another dialog over the slot applied last" : "taken out of the list, kept");
+        PATH_ud_entity* e = Stored();
+        CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
+        CB::UdeSet* other = otherDialog ? CB::UdeSetFactory::Create(op, 114, 0) : nullptr;
+        auto* stale = static_cast<CB::Ude*>(set->GetUdeJaList()->element(1));
+        ASSERT_STREQ(stale->GetUdeName(), "B");
+        if (otherDialog) {
+            other->GetUdeJaList()->erase(1, true);
+            other->CommitTo();
+        } else {
+            set->GetUdeJaList()->erase(1, false);
+            set->CommitTo();
+        }
+        ASSERT_EQ(EventNames(e), (Names_t{"A", "C", "Start_Marker"}));
+        EXPECT_EQ(stale->GetPathEvent(), nullptr);
+
+        stale->SetIntegerValue(0, 9);
+        EXPECT_TRUE(mtest::Fixture::journal_of([&] { stale->CommitTo(); }).empty());
+        if (!otherDialog)
+            set->GetUdeJaList()->append(stale);
+        set->CommitTo();
+        EXPECT_EQ(EventNames(e), (Names_t{"A", "C", "Start_Marker"}));
+        EXPECT_EQ(op->ask_tag_value(114), e->GetObjectTag());
+        set->cascade_destroy();
+        if (other)
+            other->cascade_destroy();
+    }
+}
+
 TEST_F(EventSetTest, CreateUdeMakesTheEntityOnFirstUseAndCommitStoresIt)
 {
     Post();

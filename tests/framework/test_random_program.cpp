@@ -111,6 +111,8 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 // A builder that keeps a value read at creation, for the copy check's comparison of what a copy keeps: Drop() stands
 // for a copy that lost it.
@@ -548,6 +550,33 @@ Object* MakeUdeParameterOption(Program& p)
 // The undo check compares what a library object keeps beyond its attributes, too.
 const bool g_keptText = mtest::random::SetKeptText(&merrow::glue::KeptText);
 
+// What the object owns one level down, appended to *into: what its owned references name, and a list's items where
+// the list owns them.
+void RandomProgramOwnedOf(const VORN::OM::Object* o, std::vector<tag_t>* into)
+{
+    // The glue's answer by class, once: the random program asks it of every live builder at a draw.
+    static std::unordered_map<int, std::vector<merrow::glue::OwnedAttribute>> byClass;
+    auto it = byClass.find(o->GetClassId());
+    if (it == byClass.end())
+        it = byClass.emplace(o->GetClassId(), merrow::glue::OwnedAttributes(o->GetClassId())).first;
+    for (const merrow::glue::OwnedAttribute& a : it->second) {
+        const char* at = reinterpret_cast<const char*>(o) + a.offset;
+        if (!a.array) {
+            into->push_back(*reinterpret_cast<const tag_t*>(at));
+            continue;
+        }
+        const auto* v = reinterpret_cast<const VORN::OM::VlaStorage*>(at);
+        for (int i = 0; i < v->length; ++i)
+            into->push_back(static_cast<const tag_t*>(v->data)[i]);
+    }
+    if (VORN::OM::IsSubClass(o->GetClassId(), UICOMPJA_list::ClassId) &&
+        !static_cast<const UICOMPJA_list*>(o)->m_keepItems)
+        for (int i = 0, n = static_cast<const UICOMPJA_list*>(o)->count(); i < n; ++i)
+            if (const VORN::OM::Object* item = static_cast<const UICOMPJA_list*>(o)->element(i))
+                into->push_back(item->GetObjectTag());
+}
+const bool g_ownedOf = mtest::random::SetOwnedOf(&RandomProgramOwnedOf);
+
 // Each object the root owns at any depth (through owned references, and the lists that own their items), the root
 // first, each once.
 template <class F>
@@ -555,26 +584,17 @@ void RandomProgramWalkOwned(const VORN::OM::Object* root, F f)
 {
     std::set<tag_t> seen;
     std::vector<const VORN::OM::Object*> todo = {root};
+    std::vector<tag_t> below;
     while (!todo.empty()) {
         const VORN::OM::Object* o = todo.back();
         todo.pop_back();
         if (!o || !seen.insert(o->GetObjectTag()).second)
             continue;
         f(o);
-        for (const merrow::glue::OwnedAttribute& a : merrow::glue::OwnedAttributes(o->GetClassId())) {
-            const char* at = reinterpret_cast<const char*>(o) + a.offset;
-            if (!a.array) {
-                todo.push_back(TAG_ask_pointer_of_tag(*reinterpret_cast<const tag_t*>(at)));
-                continue;
-            }
-            const auto* v = reinterpret_cast<const VORN::OM::VlaStorage*>(at);
-            for (int i = 0; i < v->length; ++i)
-                todo.push_back(TAG_ask_pointer_of_tag(static_cast<const tag_t*>(v->data)[i]));
-        }
-        if (VORN::OM::IsSubClass(o->GetClassId(), UICOMPJA_list::ClassId) &&
-            !static_cast<const UICOMPJA_list*>(o)->m_keepItems)
-            for (int i = 0, n = static_cast<const UICOMPJA_list*>(o)->count(); i < n; ++i)
-                todo.push_back(static_cast<const UICOMPJA_list*>(o)->element(i));
+        below.clear();
+        RandomProgramOwnedOf(o, &below);
+        for (tag_t t : below)
+            todo.push_back(TAG_ask_pointer_of_tag(t));
     }
 }
 

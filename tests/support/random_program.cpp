@@ -221,6 +221,16 @@ bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*))
     return true;
 }
 
+namespace {
+void (*g_ownedOf)(const VORN::OM::Object*, std::vector<tag_t>*) = nullptr;
+} // namespace
+
+bool SetOwnedOf(void (*owned)(const VORN::OM::Object*, std::vector<tag_t>*))
+{
+    g_ownedOf = owned;
+    return true;
+}
+
 bool SetKeptText(std::string (*text)(const VORN::OM::Object*))
 {
     g_keptText = text;
@@ -447,13 +457,21 @@ tag_t Program::Tag()
 
 tag_t Program::AnyTag()
 {
+    // A builder's own list, sub-builder or selection is part of its dialog, not an object of the part a user could
+    // pick: it goes with its owner whatever else names it. Any draw that would name one names nothing instead (the
+    // draws stay as many, so the rest of a seed draws as before).
+    auto notPart = [&](tag_t t) {
+        if (!t || !TAG_ask_pointer_of_tag(t))
+            return t;
+        return PartsOfBuilders(HOST_live_tags()).count(t) ? NULL_TAG : t;
+    };
     switch (Pick(10)) {
     case 0: return NULL_TAG;
     case 1:
     case 2:
     case 3: {
         std::vector<tag_t> live = HOST_live_tags();
-        return live.empty() ? NULL_TAG : live[static_cast<std::size_t>(Pick(static_cast<int>(live.size())))];
+        return live.empty() ? NULL_TAG : notPart(live[static_cast<std::size_t>(Pick(static_cast<int>(live.size())))]);
     }
     case 4: {
         PARAM* p = Param();
@@ -462,16 +480,28 @@ tag_t Program::AnyTag()
     case 5:
     case 6:
         // Known tags; many of their objects are gone by now.
-        return m_seen.empty() ? NULL_TAG : m_seen[static_cast<std::size_t>(Pick(static_cast<int>(m_seen.size())))];
+        return m_seen.empty() ? NULL_TAG
+                              : notPart(m_seen[static_cast<std::size_t>(Pick(static_cast<int>(m_seen.size())))]);
     case 7:
         // Another generation of a known slot: names nothing.
-        return m_seen.empty() ? 7u
-                              : m_seen[static_cast<std::size_t>(Pick(static_cast<int>(m_seen.size())))] + (1u << 24);
+        return m_seen.empty()
+                   ? 7u
+                   : notPart(m_seen[static_cast<std::size_t>(Pick(static_cast<int>(m_seen.size())))] + (1u << 24));
     default: {
         static const tag_t odd[] = {0xffffffffu, 0x00ffffffu, 1, 2, 12345};
-        return odd[Pick(5)];
+        return notPart(odd[Pick(5)]);
     }
     }
+}
+
+std::unordered_set<tag_t> Program::PartsOfBuilders(const std::vector<tag_t>& live)
+{
+    std::vector<tag_t> owned;
+    if (g_ownedOf)
+        for (tag_t t : live)
+            if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && (ClassOf(o).builder || IsA(o, UICOMPJA_list::ClassId)))
+                g_ownedOf(o, &owned);
+    return std::unordered_set<tag_t>(owned.begin(), owned.end());
 }
 
 PARAM* Program::Param() { return Live<PARAM>(PARAM::ClassId); }
@@ -2732,6 +2762,21 @@ void Program::StepHandOver()
         HOST_record_made_tags(&made);
         RunCommit(taker, commitCall, &cancelled);
         HOST_record_made_tags(nullptr);
+        // With the maker gone the taker may be the handed object's last holder, and let go of it where a rule makes
+        // it its own (a smart component's direction given to it): an extra deletion of it pairs with none while no
+        // store names it after the commit.
+        auto deletesHanded = [&](const HOST_JournalEntry& e) {
+            return e.call == "UPDATE_log_entity_to_delete" && e.value == std::to_string(t);
+        };
+        std::vector<HOST_JournalEntry> cancelledWrites = cancelled.writes;
+        if (std::any_of(cancelled.writes.begin(), cancelled.writes.end(), deletesHanded) &&
+            std::none_of(alive.writes.begin(), alive.writes.end(), deletesHanded))
+            if (VORN::OM::Object* handed = TAG_ask_pointer_of_tag(t);
+                handed && OM_count_referencing_top_objects(handed, OM_ask_class_id("VORN::OM::Object")) == 0)
+                cancelledWrites.erase(std::remove_if(cancelledWrites.begin(), cancelledWrites.end(), deletesHanded),
+                                      cancelledWrites.end());
+        if (m_trace && cancelledWrites.size() != cancelled.writes.size())
+            std::fprintf(stderr, "    hand-over: the taker let go of %u, which no store names\n", t);
         std::set<tag_t> madeCancelled = Minus(SortedLive(), atMark);
         madeCancelled.insert(made.begin(), made.end());
         if (!m_failed && !DialogFaultKnown(takerClass, "hand-over") &&
@@ -2741,10 +2786,10 @@ void Program::StepHandOver()
             if (alive.outcome != cancelled.outcome)
                 difference = "with the maker alive the commit " + alive.outcome + ", with it destroyed " +
                              cancelled.outcome;
-            for (std::size_t i = 0; difference.empty() && i < std::max(alive.writes.size(), cancelled.writes.size());
+            for (std::size_t i = 0; difference.empty() && i < std::max(alive.writes.size(), cancelledWrites.size());
                  ++i) {
                 const std::string x = i < alive.writes.size() ? alive.writes[i].Line() : "(none)";
-                const std::string y = i < cancelled.writes.size() ? cancelled.writes[i].Line() : "(none)";
+                const std::string y = i < cancelledWrites.size() ? cancelledWrites[i].Line() : "(none)";
                 if (!SameLine(x, y, madeAlive, madeCancelled, map))
                     difference = "write " + std::to_string(i) + ": with the maker alive " + x + ", with it destroyed " + y;
             }
@@ -2888,7 +2933,12 @@ void Program::Audit()
         } else if (ClassOf(o).builder) {
             for (const HOST_Attribute& a : HOST_attributes(o))
                 for (tag_t t : a.tags)
-                    check("the attribute " + a.name, o, t);
+                    if (!(t && !TAG_ask_pointer_of_tag(t) && !m_excused.count(t) &&
+                          EventTakenBySetCommit(o, a.name, t, live)))
+                        check("the attribute " + a.name, o, t);
+                    else if (m_trace)
+                        std::fprintf(stderr, "    audit: %s %u names event %u, taken out by an event set's commit\n",
+                                     OM_ask_class_name(o->GetClassId()), o->GetObjectTag(), t);
         } else if (IsA(o, SC_collector::ClassId)) {
             // A collector gathers the part's geometry: a builder's selection list among its members is there by the
             // program's own tree edit.
@@ -2932,13 +2982,48 @@ void Program::Audit()
     }
     if (m_audit && changed) {
         m_auditLive.clear();
-        for (tag_t t : live)
-            m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+        m_auditEventEntity.clear();
+        for (tag_t t : live) {
+            VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+            m_auditLive.emplace(t, o->GetClassId());
+            if (IsA(o, PATH_event::ClassId))
+                if (const PATH_entity* entity = static_cast<PATH_event*>(o)->ask_entity())
+                    m_auditEventEntity.emplace(t, entity->GetObjectTag());
+        }
         m_auditChanges = changes;
     }
     m_excused.clear();
     m_actedOn.clear();
     m_acted.clear();
+}
+
+// An event set's commit makes its entity's events exactly those its list's Udes name: an event it takes out (the user
+// removed it from the list, or another dialog over the same slot applied last) leaves any other Ude naming it
+// stale, which its own set's commit then passes over. Only that: a Ude's event, gone from an entity that still lives
+// (not deleted with it), the Ude listed by no live set but those over that entity.
+bool Program::EventTakenBySetCommit(const VORN::OM::Object* holder, const std::string& attribute, tag_t t,
+                                    const std::vector<tag_t>& live)
+{
+    if (attribute != "m_pathUde" || std::string_view(OM_ask_class_name(holder->GetClassId())) != "VORN::CamBuilder::Ude")
+        return false;
+    const auto was = m_auditEventEntity.find(t);
+    if (was == m_auditEventEntity.end())
+        return false;
+    const tag_t entity = was->second;
+    if (!IsA(TAG_ask_pointer_of_tag(entity), PATH_ud_entity::ClassId))
+        return false;
+    for (tag_t s : live) {
+        const VORN::OM::Object* set = TAG_ask_pointer_of_tag(s);
+        if (!set || std::string_view(OM_ask_class_name(set->GetClassId())) != "VORN::CamBuilder::UdeSet")
+            continue;
+        bool sameEntity = false;
+        for (const HOST_Attribute& a : HOST_attributes(set))
+            if (a.name == "m_udePath")
+                sameEntity = std::find(a.tags.begin(), a.tags.end(), entity) != a.tags.end();
+        if (!sameEntity && OwnedBy(set).count(holder->GetObjectTag()))
+            return false;
+    }
+    return true;
 }
 
 void Program::NoteRebinding(Object* b, const char* call)

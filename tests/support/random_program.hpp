@@ -41,6 +41,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,9 @@ bool SetKeptOfTree(std::string (*text)(const VORN::OM::Object*));
 // What an object owns at any depth (the same walk), not itself: the hand-over takes no maker from the taker's own
 // dialog. True, for a static initialiser.
 bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*));
+// What an object owns one level down (the same links), appended: the draws of any tag offer no part of a builder.
+// True, for a static initialiser.
+bool SetOwnedOf(void (*owned)(const VORN::OM::Object*, std::vector<tag_t>*));
 
 // The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
 // register in the order of static initialisation).
@@ -341,6 +345,8 @@ private:
     int m_untaped = 0;         // inside a draw that is taped whole (Live, Tag)
     std::uint64_t Taped(std::uint64_t value);
     tag_t AnyTag();
+    // What live builders hold through their owned references, at any depth: parts of a dialog, which go with it.
+    std::unordered_set<tag_t> PartsOfBuilders(const std::vector<tag_t>& live);
     Object* AnyLive(int classId);
     std::uint64_t Replayed();
     std::mt19937_64 m_dialogRng; // when the dialog checks run and on what
@@ -361,6 +367,11 @@ private:
     std::map<const Call*, std::set<int>> m_callAsks;
     // The audit: what was live at the last one, with its class, and what the program itself deleted since.
     std::unordered_map<tag_t, int> m_auditLive;
+    std::unordered_map<tag_t, tag_t> m_auditEventEntity; // each event live then, and the entity that held it
+    // Whether a builder attribute naming a tag deleted since the last audit names an event an event set's commit took
+    // out of its entity by design (see Audit), among the live objects.
+    bool EventTakenBySetCommit(const VORN::OM::Object* holder, const std::string& attribute, tag_t t,
+                               const std::vector<tag_t>& live);
     std::uint64_t m_auditChanges = 0; // HOST_live_changes() at the last audit
     std::set<tag_t> m_excused;
     std::set<tag_t> m_leaked; // reported once
