@@ -142,7 +142,8 @@ const bool g_ipw = mtest::random::Register({
                  RandomIpwKeep(p, b->GetFacetBody(b->GetFacetBodyNum() - 1));
          }),
          On<CB::PreprocessGeometryBuilder>("Delete", [](Program& p, CB::PreprocessGeometryBuilder* b) {
-             b->Delete(Solid(p, b));
+             // The user deletes the facet body; another dialog listing the part's bodies may go on naming it.
+             p.AsTheUser([&] { b->Delete(Solid(p, b)); });
          }),
          On<CB::PreprocessGeometryBuilder>("GetFacetBodyParameters", [](Program& p, CB::PreprocessGeometryBuilder* b) {
              double tolerance = 0;

@@ -67,7 +67,9 @@ const bool g_solidTools = mtest::random::Register({
              b->SetTlAdjReg(p.Int());
              b->SetTlCutcomReg(p.Int());
          }),
-         On<CB::TrackpointBuilder>("DeleteTrackpoint", [](Program&, CB::TrackpointBuilder* b) { b->DeleteTrackpoint(); }),
+         // The user deletes the tool's point; another dialog listing the tool's points may go on naming it.
+         On<CB::TrackpointBuilder>("DeleteTrackpoint",
+                                   [](Program& p, CB::TrackpointBuilder* b) { p.AsTheUser([&] { b->DeleteTrackpoint(); }); }),
          On<CB::TrackpointBuilder>("Getters", [](Program&, CB::TrackpointBuilder* b) {
              b->GetCsoObject(), b->GetTrackingName(), b->GetTlAdjReg(), b->GetTlCutcomReg(), b->GetCutter();
          }),
