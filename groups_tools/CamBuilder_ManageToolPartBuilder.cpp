@@ -2,6 +2,8 @@
 #include "corvane/cutter.hpp"
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/stub.hpp"
 #include "ferlow/color.hpp"
@@ -88,14 +90,24 @@ tag_t CommittedJunction(const PARAM* param, int item, tag_t junction)
     return NULL_TAG;
 }
 
-// A junction logged for deletion at commit when its item takes another one, unless the other item keeps it.
+// Whether nothing names the junction any more: another tool's item, another dialog over this tool or its copy
+// would be left naming a deleted system.
+bool UnheldJunction(tag_t junction)
+{
+    OM::Object* object = TAG_ask_pointer_of_tag(junction);
+    return object && RM_ask_item_references(junction).empty() &&
+           OM_count_referencing_top_objects(object, merrow::glue::AnyObjectClass()) == 0;
+}
+
+// A junction logged for deletion at commit when its item takes another one, unless the other item or any other
+// store keeps it.
 bool CommitJunction(PARAM* param, int item, tag_t junction, tag_t other, tag_t machine)
 {
     const tag_t old = param->ask_tag(item);
     if (old == junction)
         return false;
     param->set_tag(item, junction);
-    if (old == NULL_TAG || old == other || machine != NULL_TAG || !IsOwnedJunction(old))
+    if (old == NULL_TAG || old == other || machine != NULL_TAG || !IsOwnedJunction(old) || !UnheldJunction(old))
         return false;
     UPDATE_log_entity_to_delete(old);
     return true;
