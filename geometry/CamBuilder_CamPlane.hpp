@@ -34,6 +34,7 @@ protected:
     virtual void CommitPlaneTag(tag_t plane);
     // Whether the PARAM holds the initial plane itself: an XForm of the parent stays the parent's.
     virtual bool OwnsInitialPlane() const { return true; }
+    tag_t GetInitialPlaneXform() const { return m_initialPlaneXform.tag(); }
 
 private:
     void implement_destroy();

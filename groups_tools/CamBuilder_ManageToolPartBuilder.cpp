@@ -2,11 +2,14 @@
 #include "corvane/cutter.hpp"
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/stub.hpp"
 #include "ferlow/color.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "groups_tools/CamBuilder_GrooveToolBuilder.hpp"
+#include "groups_tools/CamBuilder_ToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
 #include "groups_tools/CamBuilder_TurningToolBuilder.hpp"
 #include "kelmora/entity_display.hpp"
@@ -88,14 +91,33 @@ tag_t CommittedJunction(const PARAM* param, int item, tag_t junction)
     return NULL_TAG;
 }
 
-// A junction logged for deletion at commit when its item takes another one, unless the other item keeps it.
-bool CommitJunction(PARAM* param, int item, tag_t junction, tag_t other, tag_t machine)
+// Whether nothing but the tool builder that owns this manager (the same dialog, which reads the junction too)
+// names the junction any more: another tool's item, another dialog over this tool or a copy would be left naming
+// a deleted system.
+bool UnheldJunction(tag_t junction, const ManageToolPartBuilder* self)
+{
+    OM::Object* object = TAG_ask_pointer_of_tag(junction);
+    if (!object || !RM_ask_item_references(junction).empty())
+        return false;
+    auto other = [](OM::Object* referrer, void* manager) {
+        auto* tool = dynamic_cast<ToolBuilder*>(referrer);
+        return !tool || tool->GetManageToolPartBuilder() != manager;
+    };
+    return !OM_find_referencing_top_object(object, merrow::glue::AnyObjectClass(), other,
+                                           const_cast<ManageToolPartBuilder*>(self));
+}
+
+// A junction logged for deletion at commit when its item takes another one, unless the other item or any other
+// store keeps it.
+bool CommitJunction(const ManageToolPartBuilder* self, PARAM* param, int item, tag_t junction, tag_t other,
+                    tag_t machine)
 {
     const tag_t old = param->ask_tag(item);
     if (old == junction)
         return false;
     param->set_tag(item, junction);
-    if (old == NULL_TAG || old == other || machine != NULL_TAG || !IsOwnedJunction(old))
+    if (old == NULL_TAG || old == other || machine != NULL_TAG || !IsOwnedJunction(old) ||
+        !UnheldJunction(old, self))
         return false;
     UPDATE_log_entity_to_delete(old);
     return true;
@@ -298,8 +320,8 @@ void ManageToolPartBuilder::CommitToImpl()
     const tag_t machine = SV_MTB_find_in_part(CONTEXT_ask_work_part());
     const tag_t mountingJunction = CommittedJunction(param, kMountingJunction, m_mountingJunctionTag);
     const tag_t toolTipJunction = CommittedJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag);
-    const bool mounting = CommitJunction(param, kMountingJunction, mountingJunction, toolTipJunction, machine);
-    const bool toolTip = CommitJunction(param, kToolTipJunction, toolTipJunction, mountingJunction, machine);
+    const bool mounting = CommitJunction(this, param, kMountingJunction, mountingJunction, toolTipJunction, machine);
+    const bool toolTip = CommitJunction(this, param, kToolTipJunction, toolTipJunction, mountingJunction, machine);
     if (mounting || toolTip)
         UPDATE_do_update();
     param->set_int(kToolTipCluster, m_r1ToolTipClusterValue);

@@ -18,6 +18,8 @@ protected:
     // 0 without a PARAM or a tag, and for an entity that is neither a plane nor an XForm.
     tag_t GetInitialPlaneTag() override;
     void CommitPlaneTag(tag_t plane) override;
+    // Only an XForm the item holds itself, and that nothing but the item and this builder names, goes with a commit.
+    bool OwnsInitialPlane() const override;
 
 private:
 #define DrillSurfacePlane_ATTRIBUTES(A) A(int, planeIndex)

@@ -1,5 +1,7 @@
 #include "milling/CamBuilder_NcmTransferBuilder.hpp"
 #include "corvane/ncm.hpp"
+#include "corvane/path.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
@@ -39,12 +41,15 @@ Cam::Ncm* AsNcm(PARAM* object)
                                                                               : nullptr;
 }
 
-// Back to inherited: the data's own post commands, which nothing else holds, go with the reset.
+// Back to inherited: the data's own post commands go with the reset once nothing else holds them. An event set
+// of an open dialog that still names them keeps them, and lets them go when it goes.
 void ResetToInherited(PARAM* data)
 {
     const tag_t own = data->has_local_value(kPostCommandsItem) ? data->ask_tag_value(kPostCommandsItem) : NULL_TAG;
     data->reset_to_inherited();
-    if (own && TAG_ask_pointer_of_tag(own) && data->ask_tag_value(kPostCommandsItem) != own)
+    OM::Object* entity = own ? TAG_ask_pointer_of_tag(own) : nullptr;
+    if (entity && data->ask_tag_value(kPostCommandsItem) != own && RM_ask_item_references(own).empty() &&
+        OM_count_referencing_top_objects(entity, merrow::glue::AnyObjectClass()) == 0)
         UPDATE_log_entity_to_delete(own);
 }
 

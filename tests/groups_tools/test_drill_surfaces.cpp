@@ -14,6 +14,7 @@
 #include "wendal/wcs.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,50 @@ TEST_F(DrillSurfaceTest, AConstantZKeepsItsZUnderAWorkOriginOffTheAbsoluteZero)
         EXPECT_EQ(b->GetSurfaceOption(), CB::JA_DRILL_SURFACE_BUILDER_surface_type_plane);
         EXPECT_EQ(b->GetSurface(), HOST_plane_creations().back().plane);
         EXPECT_DOUBLE_EQ(b->GetZcConstant(), 2);
+    }
+}
+
+// A surface stored as an XForm gives it up to the plane a commit writes only when the item holds it itself and
+// nothing else names it: an XForm the parent's item holds, another item of the group, or another dialog's plane
+// stays alive after the update.
+TEST_F(DrillSurfaceTest, AReplacedXFormOthersNameStays)
+{
+    enum class Where { Own, Parent, OtherItem, OtherDialog };
+    const struct {
+        const char* name;
+        Where where;
+        bool deleted;
+    } cases[] = {{"the item's own", Where::Own, true},
+                 {"inherited from the parent", Where::Parent, false},
+                 {"also in the other surface item", Where::OtherItem, false},
+                 {"shown by another dialog", Where::OtherDialog, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCGRP* parent = f.geometry("P");
+        NCGRP* child = f.geometry("C", parent);
+        const tag_t xform = HOST_create_xform({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+        NCGRP* over = c.where == Where::Parent ? child : parent;
+        parent->set_tag(856, xform);
+        if (c.where == Where::OtherItem)
+            parent->set_tag(857, xform);
+        CB::DrillSurfacePlane* other =
+            c.where == Where::OtherDialog ? CB::DrillSurfacePlaneFactory::Create(parent, 856) : nullptr;
+        CB::DrillSurfacePlane* b = CB::DrillSurfacePlaneFactory::Create(over, 856);
+        const tag_t plane = HOST_create_plane({0, 0, 5}, {0, 0, 1});
+        b->SetPlane(plane);
+        const Lines lines = mtest::Fixture::journal_of([&] { b->CommitTo(); });
+        UPDATE_do_update();
+        EXPECT_EQ(over->ask_tag(856), plane);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "UPDATE_log_entity_to_delete(" + DrillSurfacesTag(xform) + ")"),
+                  c.deleted ? 1 : 0);
+        EXPECT_EQ(TAG_ask_pointer_of_tag(xform) == nullptr, c.deleted);
+        if (c.where == Where::Parent) {
+            EXPECT_EQ(parent->ask_tag(856), xform);
+        }
+        b->cascade_destroy();
+        if (other)
+            other->cascade_destroy();
+        UPDATE_do_update();
     }
 }
 

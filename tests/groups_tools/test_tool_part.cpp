@@ -293,6 +293,50 @@ TEST_F(ToolPartTest, AToolTipThatIsNoCoordinateSystemIsRefusedBeforeAnythingChan
     }
 }
 
+// A replaced junction that something else still names stays: another dialog over the same tool (or a copy of
+// the builder), another tool's item. Each would otherwise name a deleted system after the update.
+TEST_F(ToolPartTest, CommitKeepsAReplacedJunctionAnotherStoreNames)
+{
+    enum class Holder { OtherDialog, Copy, OtherTool };
+    const struct {
+        const char* name;
+        Holder holder;
+    } cases[] = {{"another dialog over the tool", Holder::OtherDialog},
+                 {"a copy of the builder", Holder::Copy},
+                 {"another tool's item", Holder::OtherTool}};
+    CUTTER* other = f.tool("T2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tag_t stored = HOST_create_csys({1, 0, 0}), storedTip = HOST_create_csys({2, 0, 0});
+        tool->set_tag(kToolPartMounting, stored);
+        tool->set_tag(kToolTip, storedTip);
+        other->set_tag(kToolPartMounting, c.holder == Holder::OtherTool ? stored : NULL_TAG);
+        CB::ManageToolPartBuilder* b = Create();
+        CB::ManageToolPartBuilder* holder = c.holder == Holder::OtherDialog ? Create() : nullptr;
+        if (c.holder == Holder::Copy)
+            holder = static_cast<CB::ManageToolPartBuilder*>(OM_deep_copy_object(b, nullptr));
+        const tag_t mounting = HOST_create_csys({3, 0, 0}), tip = HOST_create_csys({4, 0, 0});
+        b->UpdateMountingJunctionTag(mounting);
+        b->UpdateR1ToolTipJunctionTag(tip, 0);
+        const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
+        UPDATE_do_update();
+        EXPECT_EQ(tool->ask_tag(kToolPartMounting), mounting);
+        EXPECT_EQ(tool->ask_tag(kToolTip), tip);
+        EXPECT_FALSE(ToolPartHas(lines, Deleted(stored)));
+        EXPECT_TRUE(Alive(stored));
+        if (holder) {
+            EXPECT_EQ(holder->GetMountingJunctionTag(), stored);
+            EXPECT_TRUE(Alive(holder->GetR1ToolTipJunctionTag()));
+            holder->cascade_destroy();
+        } else {
+            // Nothing else names the old tool tip: it goes as a replaced junction does.
+            EXPECT_TRUE(ToolPartHas(lines, Deleted(storedTip)));
+            EXPECT_FALSE(Alive(storedTip));
+        }
+        b->cascade_destroy();
+    }
+}
+
 TEST_F(ToolPartTest, CommitWritesChangedJunctionsAndDeletesTheOldOnesWithoutMachine)
 {
     for (bool machine : {false, true}) {

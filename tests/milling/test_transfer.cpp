@@ -200,6 +200,36 @@ TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
     }
 }
 
+// The entity the reset drops stays while the open dialog's event set still names it (an Apply), and goes with
+// the set: the set never names a deleted entity, and nothing is left behind once the dialog closes.
+TEST(NcmTransfer, MethodZeroKeepsTheEventsItsOpenSetNames)
+{
+    for (bool traverse : {false, true}) {
+        SCOPED_TRACE(traverse ? "traverse" : "approach");
+        HOST_reset();
+        TransferMoves m;
+        PARAM* data = traverse ? static_cast<PARAM*>(m.initial->GetTraverse()) : m.initial->GetApproach();
+        PARAM* parent = traverse ? static_cast<PARAM*>(m.own->GetTraverse()) : m.own->GetApproach();
+        const tag_t inherited = m.Entity()->GetObjectTag(), own = m.Entity()->GetObjectTag();
+        parent->set_tag_value(1600, inherited);
+        data->set_tag_value(1600, own);
+        Transfer* b = TransferMake(m.initial);
+        CB::UdeSet* set = traverse ? b->GetTraUdeSet() : b->GetAppUdeSet();
+        ASSERT_NE(set->GetUdePath(), nullptr);
+        ASSERT_EQ(set->GetUdePath()->GetObjectTag(), own);
+        traverse ? b->SetTraverseType(0) : b->SetApproachMethod(0);
+        b->CommitTo();
+        UPDATE_do_update();
+        EXPECT_EQ(data->ask_tag_value(1600), inherited);
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(own) != nullptr) << "the open set names it";
+        EXPECT_NE(set->GetUdePath(), nullptr);
+        b->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(own) == nullptr);
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(inherited) != nullptr);
+    }
+}
+
 // A clearance plane that the traverse's clearance item committed into the data is the data's own: a traverse of
 // type 0 resets the data, and the plane goes with the list the reset drops.
 TEST(NcmTransfer, TypeZeroDropsTheClearancePlaneItsItemCommitted)
