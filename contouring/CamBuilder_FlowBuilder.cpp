@@ -9,7 +9,6 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "hambry/cmem.hpp"
-#include "kelmora/update.hpp"
 #if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_MillCutParameters.hpp"
 #endif
@@ -171,37 +170,42 @@ void FlowBuilder::Initialize()
     InitContainments(param);
     SetNonSteepCutting(RegionCutting(GetNonSteepCutting(), GetNonSteepContainment(), ContainmentContext_non_steep));
     SetSteepCutting(RegionCutting(GetSteepCutting(), GetSteepContainment(), ContainmentContext_steep));
+    LetGoOfReplaced();
 }
 
 void FlowBuilder::InitContainments(PARAM* param)
 {
     using namespace FlowBuilderLocal;
     if (param->ask_array_length(kFlowContainments) != 0) {
-        SetContainment(m_nonSteepContainmentAttId, GetNonSteepContainment(), param->ask_containment(0));
-        SetContainment(m_steepContainmentAttId, GetSteepContainment(), param->ask_containment(1));
+        // The operation's pair; one this builder made goes once its region's cutting has moved over.
+        if (Cam::Containment* nonSteep = param->ask_containment(0); nonSteep != GetNonSteepContainment())
+            OM::SetReferencedObject(this, m_nonSteepContainmentAttId, nonSteep);
+        if (Cam::Containment* steep = param->ask_containment(1); steep != GetSteepContainment())
+            OM::SetReferencedObject(this, m_steepContainmentAttId, steep);
         return;
     }
     Cam::Containment* nonSteep = GetNonSteepContainment();
     if (!nonSteep) {
         nonSteep = Cam::ContainmentFactory::Create(param->GetObjectTag(), ContainmentContext_non_steep);
+        merrow::glue::KeepMade(this, &FlowBuilder::m_madeNonSteep, nonSteep->GetObjectTag());
         nonSteep->initialize_from(param);
         OM::SetReferencedObject(this, m_nonSteepContainmentAttId, nonSteep);
     }
     if (!GetSteepContainment()) {
         Cam::Containment* steep = Cam::ContainmentFactory::Create(param->GetObjectTag(), ContainmentContext_steep);
+        merrow::glue::KeepMade(this, &FlowBuilder::m_madeSteep, steep->GetObjectTag());
         steep->initialize_from(nonSteep);
         OM::SetReferencedObject(this, m_steepContainmentAttId, steep);
     }
 }
 
-void FlowBuilder::SetContainment(const OM::AttributeId& att, Cam::Containment* current, Cam::Containment* containment)
+void FlowBuilder::LetGoOfReplaced()
 {
-    if (current == containment)
-        return;
-    // The operation took another pair since this one was made: without this, it would be lost to both.
-    if (current && !HeldByOperation(current))
-        UPDATE_log_object_to_delete(current);
-    OM::SetReferencedObject(this, att, containment);
+    const std::pair<tag_t FlowBuilder::*, Cam::Containment*> regions[] = {
+        {&FlowBuilder::m_madeNonSteep, GetNonSteepContainment()}, {&FlowBuilder::m_madeSteep, GetSteepContainment()}};
+    for (const auto& [made, containment] : regions)
+        if (this->*made != NULL_TAG && (!containment || containment->GetObjectTag() != this->*made))
+            merrow::glue::KeepMade(this, made, NULL_TAG);
 }
 
 FlowCutSteepContainment* FlowBuilder::RegionCutting(FlowCutSteepContainment* cutting, Cam::Containment* containment,
@@ -216,18 +220,6 @@ FlowCutSteepContainment* FlowBuilder::RegionCutting(FlowCutSteepContainment* cut
         cutting->cascade_destroy();
     return containment ? FlowCutSteepContainmentFactory::Create(containment, this, static_cast<ContainmentContext>(context))
                        : nullptr;
-}
-
-bool FlowBuilder::HeldByOperation(const Cam::Containment* containment) const
-{
-    using namespace FlowBuilderLocal;
-    PARAM* param = GetParamObject();
-    if (!param)
-        return false;
-    for (int n = 0, count = param->ask_array_length(kFlowContainments); n < count; ++n)
-        if (param->ask_containment(n) == containment)
-            return true;
-    return false;
 }
 
 void FlowBuilder::CommitToImpl()
@@ -263,6 +255,9 @@ void FlowBuilder::CommitToImpl()
     if (param->ask_array_length(kFlowContainments) == 0 && nonSteep && steep) {
         Cam::Containment* const pair[2] = {nonSteep, steep};
         param->set_containments(2, pair);
+        // The operation's from now on: no longer this builder's to delete, nor a copy's to copy.
+        merrow::glue::HandOverMade(this, &FlowBuilder::m_madeNonSteep, nonSteep->GetObjectTag());
+        merrow::glue::HandOverMade(this, &FlowBuilder::m_madeSteep, steep->GetObjectTag());
     }
     SCDriveMethodBuilder::CommitToImpl();
 }
@@ -305,41 +300,27 @@ int FlowBuilder::validate_nothrow()
     return 0;
 }
 
-void FlowBuilder::implement_destroy()
-{
-    using namespace FlowBuilderLocal;
-    Cam::Containment* nonSteep = GetNonSteepContainment();
-    Cam::Containment* steep = GetSteepContainment();
-    if (!nonSteep && !steep)
-        return;
-    if (PARAM* param = GetParamObject(); param && param->ask_array_length(kFlowContainments) != 0 &&
-                                         nonSteep == param->ask_containment(0) &&
-                                         (!steep || steep == param->ask_containment(1)))
-        return;
-    for (Cam::Containment* c : {nonSteep, steep})
-        if (c)
-            UPDATE_log_object_to_delete(c);
-}
-
 void FlowBuilder::post_copy()
 {
     SCDriveMethodBuilder::post_copy();
+    const FlowBuilder* original = merrow::glue::CopiedFrom(this);
     PARAM* param = GetParamObject();
-    const std::pair<const OM::AttributeId&, Cam::Containment*> regions[] = {
-        {m_nonSteepContainmentAttId, GetNonSteepContainment()}, {m_steepContainmentAttId, GetSteepContainment()}};
-    for (const auto& [att, containment] : regions) {
-        if (!containment || !param || HeldByOperation(containment))
+    if (!original || !param)
+        return;
+    // A deep copy of a containment would not carry its items: the copy's own are made as the original's were.
+    const std::pair<const OM::AttributeId&, tag_t> regions[] = {{m_nonSteepContainmentAttId, original->m_madeNonSteep},
+                                                                {m_steepContainmentAttId, original->m_madeSteep}};
+    for (const auto& [att, made] : regions) {
+        OM::Object* object = TAG_ask_pointer_of_tag(made);
+        if (!object || !OM::IsSubClass(object->GetClassId(), Cam::Containment::ClassId))
             continue;
+        auto* containment = static_cast<Cam::Containment*>(object);
         Cam::Containment* own = Cam::ContainmentFactory::Create(param->GetObjectTag(), containment->ask_case());
+        merrow::glue::NoteMadeCopy(this, containment, own);
         own->initialize_from(containment);
-        merrow::glue::NoteCopy(this, containment, own);
-        OM::SetReferencedObject(this, att, own);
+        if (OM_ask_referenced_object(this, att) == containment)
+            OM::SetReferencedObject(this, att, own);
     }
-}
-
-void FlowBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 JA_FLOW_BUILDER_flow_offset_mode_type FlowBuilder::GetFlowcutMode()

@@ -40,9 +40,8 @@ public:
     CutPatternBuilder* GetDpmCutPatternBuilder() const override;
 #endif
     MillingStepoverBuilder* GetDpmStepoverBuilder() const override;
-    // Containments made here and not handed to the operation are deleted with the next update.
-    void cascade_destroy() override;
-    // Containments the destroy would delete become the copy's own, and its cuttings are bound to them.
+    // Containments it made and did not hand to the operation become the copy's own, and its cuttings are bound to
+    // them.
     void post_copy() override;
 
     // 1 and 2 as given, anything else as 0.
@@ -81,14 +80,12 @@ protected:
 
 private:
     void Initialize() override;
-    void implement_destroy();
     void InitContainments(PARAM* param);
-    // The region's containment becomes this one; one this builder made and the operation does not hold goes.
-    void SetContainment(const OM::AttributeId& att, Cam::Containment* current, Cam::Containment* containment);
     // The cutting of the region, refreshed while it is bound to the region's containment, else made anew.
     FlowCutSteepContainment* RegionCutting(FlowCutSteepContainment* cutting, Cam::Containment* containment,
                                            int context);
-    bool HeldByOperation(const Cam::Containment* containment) const;
+    // Lets go of a containment it made that its region no longer uses: the operation's pair took its place.
+    void LetGoOfReplaced();
 
 #define FlowBuilder_ATTRIBUTES(A)                                                                                    \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, maxConcavityAngleBuilder,                                    \
@@ -112,6 +109,13 @@ private:
     A(bool, mergeDistanceVisited)                                                                                    \
     A(bool, minCutLengthVisited)
     MERROW_ATTRIBUTES(FlowBuilder_ATTRIBUTES);
+#define FlowBuilder_KEPT(K) K(made, madeNonSteep) K(made, madeSteep)
+    MERROW_KEPT(FlowBuilder_KEPT);
+    // Not attributes: the region containments it made while the operation had none, until its commit hands them
+    // to the operation; each goes with the builder, or when the operation's pair replaces it, unless another
+    // holder names it.
+    tag_t m_madeNonSteep = NULL_TAG;
+    tag_t m_madeSteep = NULL_TAG;
 };
 
 class MERROW_API FlowBuilderFactory {

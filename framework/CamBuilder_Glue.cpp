@@ -749,6 +749,14 @@ struct CopySession {
         if (copies.try_emplace(original, copy).second)
             made.push_back(copy);
     }
+    // A copy of what a builder made, as CopyMade keeps one.
+    void AddMade(OM::Object* original, OM::Object* copy)
+    {
+        if (!madeTags.emplace(original->GetObjectTag(), copy->GetObjectTag()).second)
+            return;
+        madeObjects.emplace_back(original, copy->GetObjectTag());
+        copies.try_emplace(original, copy);
+    }
     OM::Object* Find(OM::Object* original) const
     {
         auto it = copies.find(original);
@@ -1052,6 +1060,7 @@ struct NotedCopy {
     OM::Object* holder;
     OM::Object* original;
     OM::Object* copy;
+    bool made;
 };
 std::vector<NotedCopy> g_notedCopies;
 } // namespace
@@ -1063,24 +1072,38 @@ void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy)
     if (g_copySession)
         g_copySession->Add(original, copy);
     else
-        g_notedCopies.push_back({holder, original, copy});
+        g_notedCopies.push_back({holder, original, copy, false});
+}
+
+void NoteMadeCopy(OM::Object* holder, OM::Object* original, OM::Object* copy)
+{
+    if (!original || !copy)
+        return;
+    if (g_copySession)
+        g_copySession->AddMade(original, copy);
+    else
+        g_notedCopies.push_back({holder, original, copy, true});
 }
 
 void OwnCopies(OM::Object* copy)
 {
     CopySession outermost;
     const bool first = !g_copySession;
+    // Counted before the noted copies are taken in: what the holder's post_copy made goes too if the copy raises.
+    const std::size_t madeBefore = first ? 0 : g_copySession->madeObjects.size();
     if (first) {
         g_copySession = &outermost;
         std::erase_if(g_notedCopies, [&](const NotedCopy& n) {
             if (n.holder != copy)
                 return false;
-            outermost.Add(n.original, n.copy);
+            if (n.made)
+                outermost.AddMade(n.original, n.copy);
+            else
+                outermost.Add(n.original, n.copy);
             return true;
         });
     }
     CopySession& session = *g_copySession;
-    const std::size_t madeBefore = session.madeObjects.size();
     struct Replaced {
         const OwnedAttribute* attribute;
         int index;

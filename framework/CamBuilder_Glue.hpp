@@ -557,6 +557,11 @@ MERROW_API void OwnCopies(OM::Object* copy);
 // In the holder's post_copy: the copy it made of an object it holds through a plain reference (one its destroy
 // deletes). References to the original in what the same outermost copy makes name the copy, as for owned ones.
 MERROW_API void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy);
+// In the holder's post_copy: its own copy of what a made or taken member of its original holds, where a deep copy
+// would not do (a parameter set's items are no attributes). The copy's member takes it in place of a deep copy, it
+// goes with the copy if the copy raises, and references to the original in what the same outermost copy makes name
+// it.
+MERROW_API void NoteMadeCopy(OM::Object* holder, OM::Object* original, OM::Object* copy);
 
 // In a post_copy (or what it calls): the object the copy is being made from, which the host names while the
 // copy's hooks run; null elsewhere. A class that must read what only the original knows (which of the memory

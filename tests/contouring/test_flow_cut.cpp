@@ -257,6 +257,132 @@ TEST(FlowBuilder, ContainmentsReplacedByTheOperationsGoAndTheRegionsFollow)
     EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments + 2u);
 }
 
+bool FlowAlive(tag_t t) { return TAG_ask_pointer_of_tag(t) != nullptr; }
+
+// Builders another dialog made over the operation's flow's steep containment, each with an edit it commits there.
+struct FlowTaker {
+    const char* name;
+    VORN::OM::Object* (*make)(CB::FlowBuilder* flow);
+    void (*commit)(VORN::OM::Object* taker);
+    int item;
+    int value;
+};
+const FlowTaker kFlowTakers[] = {
+    {"a region cutting",
+     [](CB::FlowBuilder* flow) -> VORN::OM::Object* {
+         return CB::FlowCutSteepContainmentFactory::Create(flow->GetSteepContainment(), flow,
+                                                           CB::ContainmentContext_steep);
+     },
+     [](VORN::OM::Object* taker) {
+         auto* cutting = static_cast<CB::FlowCutSteepContainment*>(taker);
+         cutting->SetCutDirType(2);
+         cutting->CommitTo();
+     },
+     405, 2},
+    {"a value builder",
+     [](CB::FlowBuilder* flow) -> VORN::OM::Object* {
+         return CB::InheritableIntBuilderFactory::Create(flow->GetSteepContainment(), 423);
+     },
+     [](VORN::OM::Object* taker) {
+         auto* value = static_cast<CB::InheritableIntBuilder*>(taker);
+         value->SetValue(3);
+         value->CommitTo();
+     },
+     423, 3},
+};
+
+// The operation builder's dialog cancelled: what its flow made goes unless another builder still names it.
+TEST(FlowBuilder, ContainmentAnotherBuilderNamesOutlivesTheOperationBuilder)
+{
+    for (const FlowTaker& t : kFlowTakers) {
+        SCOPED_TRACE(t.name);
+        Fixture f;
+        Flow o = FlowCut(f);
+        CB::FlowBuilder* flow = o.operation->GetFlowBuilder();
+        ASSERT_NE(flow, nullptr);
+        const tag_t nonSteep = flow->GetNonSteepContainment()->GetObjectTag();
+        const tag_t steep = flow->GetSteepContainment()->GetObjectTag();
+        VORN::OM::Object* taker = t.make(flow);
+
+        o.operation->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_FALSE(FlowAlive(nonSteep));
+        ASSERT_TRUE(FlowAlive(steep));
+        t.commit(taker);
+        EXPECT_EQ(static_cast<PARAM*>(TAG_ask_pointer_of_tag(steep))->ask_int(t.item), t.value);
+        EXPECT_EQ(o.scopr->ask_array_length(435), 0);
+    }
+}
+
+TEST(FlowBuilder, ContainmentGoesWithTheOperationBuilderOnceItsTakerWent)
+{
+    for (const FlowTaker& t : kFlowTakers) {
+        SCOPED_TRACE(t.name);
+        Fixture f;
+        Flow o = FlowCut(f);
+        CB::FlowBuilder* flow = o.operation->GetFlowBuilder();
+        ASSERT_NE(flow, nullptr);
+        const tag_t steep = flow->GetSteepContainment()->GetObjectTag();
+        VORN::OM::Object* taker = t.make(flow);
+        static_cast<VORN::OM::MethodicObject*>(taker)->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(FlowAlive(steep));
+
+        o.operation->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_FALSE(FlowAlive(steep));
+        EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments - 2u);
+    }
+}
+
+// A copy made before the commit owns a pair of its own, bound to its regions, that outlives its original and goes
+// with it unless its commit hands it to the operation. One made after the commit shares the operation's.
+TEST(FlowBuilder, CopyOwnsTheContainmentsItsOriginalMade)
+{
+    Fixture f;
+    Flow o = FlowCut(f);
+    o.scopr->set_int(405, 2);
+    CB::FlowBuilder* original = Valid(o);
+    auto* copy = static_cast<CB::FlowBuilder*>(OM_deep_copy_object(original, nullptr));
+    Cam::Containment* nonSteep = copy->GetNonSteepContainment();
+    Cam::Containment* steep = copy->GetSteepContainment();
+    ASSERT_TRUE(nonSteep && steep);
+    EXPECT_NE(nonSteep, original->GetNonSteepContainment());
+    EXPECT_NE(steep, original->GetSteepContainment());
+    EXPECT_EQ(nonSteep->ask_case(), 0);
+    EXPECT_EQ(steep->ask_case(), 1);
+    EXPECT_EQ(nonSteep->ask_int(405), 2);
+    EXPECT_EQ(copy->GetNonSteepCutting()->GetContainment(), nonSteep);
+    EXPECT_EQ(copy->GetSteepCutting()->GetContainment(), steep);
+    EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments + 4u);
+
+    const tag_t originals[] = {original->GetNonSteepContainment()->GetObjectTag(),
+                               original->GetSteepContainment()->GetObjectTag()};
+    original->cascade_destroy();
+    UPDATE_do_update();
+    for (tag_t t : originals)
+        EXPECT_FALSE(FlowAlive(t));
+    ASSERT_TRUE(FlowAlive(nonSteep->GetObjectTag()) && FlowAlive(steep->GetObjectTag()));
+
+    // A commit taken back gives the pair back to the copy, which deletes it with itself.
+    UNDO_PYX_mark_t mark = f.mark();
+    copy->CommitTo();
+    EXPECT_EQ(o.scopr->ask_containment(0), nonSteep);
+    EXPECT_EQ(o.scopr->ask_containment(1), steep);
+    auto* later = static_cast<CB::FlowBuilder*>(OM_deep_copy_object(copy, nullptr));
+    EXPECT_EQ(later->GetNonSteepContainment(), nonSteep);
+    EXPECT_EQ(later->GetSteepContainment(), steep);
+    later->cascade_destroy();
+    f.undo_to(mark);
+    EXPECT_EQ(o.scopr->ask_array_length(435), 0);
+    const tag_t own[] = {nonSteep->GetObjectTag(), steep->GetObjectTag()};
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    for (tag_t t : own)
+        EXPECT_FALSE(FlowAlive(t));
+    EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments);
+}
+
 TEST(FlowBuilder, CommitJournalInOrder)
 {
     Fixture f;

@@ -1949,12 +1949,6 @@ struct KnownDialogFault {
 // Found by CI's seeds of both libraries; the audit names every builder called, committed or destroyed since the last
 // update, so an audit entry may be one acted on beside the builder at fault.
 const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
-    {"FlowBuilder", "audit",
-     "a copy's region cutting and its parts stay bound to a containment the original deletes with itself, as do an "
-     "operation's engage/retract and travel data (seeds 66, 178 of merrow; 73, 80, 178 of merrow_older)"},
-    {"InheritableToolDepBuilder", "audit",
-     "the flow method's containment, which its region cutting's values name, goes at the program's end while an "
-     "operation's engage/retract and travel data name it (seed 66 of merrow_older)"},
     {"MillGeomBuilder", "audit",
      "a geometry set's own selection list goes with its owner while another builder's tag attribute, given it, names "
      "it: the host deletes what an owned reference holds (seed 185 of merrow_older)"},
