@@ -339,14 +339,18 @@ void InheritableExtendFeed::CommitToImpl()
     case PARAM_TYPE_FEED: {
         CPARAM_feed_value* feed = param->ask_feed_value(index);
         // A pair shown as the item's own object reads keeps the mode stored with it: the modes 0 to 2 all read as
-        // the actual unit, and rewriting them would move the mode from commit to commit.
+        // the actual unit, and rewriting them would move the mode from commit to commit. An actual unit of 3 or 4
+        // under such a mode reads as rapid or percent without being stored as one: that mode is written now, or
+        // the next commit would write it.
         bool asStored = false;
         if (feed && !ShowsInheritance()) {
             const CPARAM_feed_data data = feed->data();
+            auto isMode = [](int code) { return code == kExtendFeedRapidUnit || code == kExtendFeedPercentUnit; };
             double value = 0.0;
             int unit = 0;
             InitializeFeedValueUnit(feed, &value, &unit, data.value, data.unit);
-            asStored = unit == LocalUnit() && std::fabs(std::fabs(value) - LocalValue()) <= kExtendFeedTolerance;
+            asStored = !(isMode(data.unit) && !isMode(data.mode)) && unit == LocalUnit() &&
+                       std::fabs(std::fabs(value) - LocalValue()) <= kExtendFeedTolerance;
         }
         if (ShowsInheritance() || !feed)
             param->set_feed_value(index, CPARAM_feed_valueFactory::dup(feed));

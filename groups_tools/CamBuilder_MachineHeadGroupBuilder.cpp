@@ -4,6 +4,8 @@
 #include "wendal/eq.hpp"
 #include "wendal/vec3.hpp"
 
+#include <cmath>
+
 namespace VORN::CamBuilder {
 
 namespace {
@@ -42,6 +44,10 @@ tag_t MachineHeadGroupBuilder::CommitImpl()
     const double direction[3] = {m_iDirectionBuilder, m_jDirectionBuilder, m_kDirectionBuilder};
     double unit[3];
     VEC3_unitize(direction, EQ_ask_length_tolerance(), nullptr, unit);
+    // An infinite component leaves no length to divide by: such a direction is written as one of no length, not as
+    // a NaN that the next commit would turn into zeros.
+    if (!std::isfinite(unit[0]) || !std::isfinite(unit[1]) || !std::isfinite(unit[2]))
+        unit[0] = unit[1] = unit[2] = 0.0;
     param->set_vector(kHeadDirection, unit);
     // The builder answers the direction as stored, as one made over the group now would.
     SetIDirectionBuilder(unit[0]);

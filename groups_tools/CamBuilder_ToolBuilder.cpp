@@ -224,8 +224,9 @@ void ToolBuilder::CheckIntLibraryLink(InheritableIntBuilder* builder, int item)
 void ToolBuilder::BreakLibraryLink()
 {
     UnlinkFromLibrary();
-    // Within a commit, the catalogue number was written already (the tool kinds check their values after the base's
-    // writes): it goes now, or the tool would keep it until a commit without an edit cleared it.
+    // Within a commit, the catalogue number and the library reference were written already (the tool kinds check
+    // their values after the base's writes): they go now, or the tool would keep them until a commit without an
+    // edit cleared them.
     if (!merrow::glue::detail::g_commitsRunning)
         return;
     if (PARAM* param = GetParamObject()) {
@@ -233,6 +234,7 @@ void ToolBuilder::BreakLibraryLink()
         param->ask_string(kToolCatalogue, stored);
         if (*stored)
             param->set_string(kToolCatalogue, "");
+        CommitLibref(param);
     }
 }
 

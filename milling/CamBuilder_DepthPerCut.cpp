@@ -185,7 +185,9 @@ void DepthPerCut::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
         if (!GetComputedValue(&depth))
             return;
         InheritableDoubleBuilder* legacy = m_cutlevGlobalCutDepthBuilder.get();
-        if (std::fabs(depth - stored) > tol) {
+        // A NaN stored before is another depth too: the legacy view must not keep a value the item no longer
+        // holds, or the next commit would write it.
+        if (!(std::fabs(depth - stored) <= tol)) {
             // The item now holds another depth: the legacy view shows it.
             if (legacy)
                 legacy->UpdateData();

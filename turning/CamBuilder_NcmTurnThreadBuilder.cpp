@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "turning/CamBuilder_TurnThreadEngageRetractBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -81,7 +82,20 @@ int NcmTurnThreadBuilder::validate_nothrow()
         return 3775002;
     if (int code = ValidateIfAny(GetTurnThreadEngageBuilder()))
         return code;
-    return ValidateIfAny(GetTurnThreadRetractBuilder());
+    if (int code = ValidateIfAny(GetTurnThreadRetractBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+int NcmTurnThreadBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace NcmTurnThreadBuilderLocal;
+    if (int code = NcmTurningBuilder::AskCommitRefusal(raise))
+        return code;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0; // the commit writes nothing
+    return DeadTagRefusal(raise, DeadTagToStore(param, kReturnPointItem, m_localRtnPt));
 }
 
 void NcmTurnThreadBuilder::CommitToImpl()
@@ -90,6 +104,8 @@ void NcmTurnThreadBuilder::CommitToImpl()
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    // Whatever the skip flag says: a return point naming no object is refused before the first write.
+    RefuseCommit();
     NcmTurningBuilder::CommitToImpl();
     param->set_int(kReturnOnItem, m_localLocalRetPt);
     param->set_int(kReturnMoveItem, m_locRtnMv);

@@ -19,7 +19,7 @@ class MERROW_API NcmTurnThreadBuilder : public NcmTurningBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // The base's codes, then the engage and the retract; the minimum clearance is not checked.
+    // The base's codes, then the engage and the retract; the minimum clearance is not checked. Then the refusal.
     int validate_nothrow() override;
     void CommitToImpl() override;
     void InitFrom() override;
@@ -44,6 +44,8 @@ public:
 
 protected:
     NcmTurnThreadBuilder(int a, void* b) : NcmTurningBuilder(a, b) {}
+    // 580105 for a return point that names no object (deleted since it was given) and that the item does not hold.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define NcmTurnThreadBuilder_ATTRIBUTES(A)                                                                            \

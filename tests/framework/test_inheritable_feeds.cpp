@@ -239,6 +239,47 @@ TEST(InheritableExtendFeed, AMoveTakesTheUnitOfTheRapidFeedItsCommitStores)
     EXPECT_EQ(t.o->ask_feed_value(11)->data().unit, t.o->ask_feed_value(kRapid)->data().unit);
 }
 
+// An actual mode whose unit code is the rapid or the percent one reads as that mode: the first commit stores the
+// mode with it, so that a commit after it, without an edit, changes nothing.
+TEST(InheritableExtendFeed, AnActualModeWithARapidOrPercentUnitIsStoredByTheFirstCommit)
+{
+    struct Case {
+        const char* name;
+        int index;
+        CPARAM_feed_data stored;
+        int mode; // as the first commit stores it
+    };
+    const Case cases[] = {
+        {"cut feed, percent unit under a given rate", 9, {8.926, 4, 2, 0}, 4},
+        {"cut feed, rapid unit under a given rate", 9, {8.926, 3, 0, 8.926}, 3},
+        {"approach, percent unit under a given rate", 13, {40, 4, 1, 40}, 4},
+        {"retract, rapid unit under a given rate", 12, {5, 3, 1, 5}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        InheritableFeedsTree t;
+        t.o->set_feed_value(kCut, InheritableFeedsFeed(250, 1, 1, 250));
+        t.o->set_feed_value(kRapid, InheritableFeedsFeed(0, 2, 0, 0));
+        t.o->set_int(7385, 0);
+        t.o->set_feed_value(c.index, InheritableFeedsFeed(c.stored.value, c.stored.unit, c.stored.mode, c.stored.modeValue));
+        auto* cut = CB::InheritableFeedBuilderFactory::Create(t.o, kCut);
+        auto* mode = CB::InheritableFeedModeBuilderFactory::Create(t.o, 7385);
+        auto* rapid = CB::InheritableExtendFeedFactory::Create(t.o, kRapid, cut, nullptr, mode);
+        auto* b = CB::InheritableExtendFeedFactory::Create(t.o, c.index, cut, rapid, mode);
+        EXPECT_EQ(b->GetUnit(), c.stored.unit);
+        b->CommitTo();
+        const CPARAM_feed_data first = t.o->ask_feed_value(c.index)->data();
+        EXPECT_EQ(first.mode, c.mode);
+        b->CommitTo();
+        const CPARAM_feed_data second = t.o->ask_feed_value(c.index)->data();
+        EXPECT_EQ(second.value, first.value);
+        EXPECT_EQ(second.unit, first.unit);
+        EXPECT_EQ(second.mode, first.mode);
+        EXPECT_EQ(second.modeValue, first.modeValue);
+    }
+}
+
 TEST(InheritableExtendFeed, ZeroRapidFeedSwitchesTheOutputModeToG0)
 {
     InheritableFeedsTree t;

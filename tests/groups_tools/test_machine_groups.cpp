@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,40 @@ protected:
     }
     void TearDown() override { b->destroy(); }
 };
+
+// A direction without a usable length is written as zeros at once, so that a commit after it changes nothing.
+TEST_F(MachineTest, AHeadDirectionWithoutALengthIsStoredAsTheNextCommitKeepsIt)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double direction[3];
+    };
+    const Case cases[] = {
+        {"an infinite component", {1, 2, inf}},
+        {"two infinite components", {-inf, inf, 0}},
+        {"a NaN component", {nan, 0, 1}},
+        {"no length", {0, 0, 0}},
+    };
+    NCGRP* head = f.machine("HEAD", machine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CB::MachineHeadGroupBuilder* b = CB::MachineHeadGroupBuilderFactory::Create(head);
+        b->SetIDirectionBuilder(c.direction[0]);
+        b->SetJDirectionBuilder(c.direction[1]);
+        b->SetKDirectionBuilder(c.direction[2]);
+        b->commit();
+        double first[3], second[3];
+        head->ask_vector(5351, first);
+        b->commit();
+        head->ask_vector(5351, second);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(first[k], 0) << k;
+            EXPECT_EQ(second[k], 0) << k;
+        }
+        b->destroy();
+    }
+}
 
 TEST_F(RecalculateTest, WithoutSetupOrTaskRootNothingIsDoneAndAnEmptySetupSucceeds)
 {

@@ -332,6 +332,40 @@ TEST_F(MillToolsTest, ALaterCommitOfTheSameBuilderKeepsTheNewLink)
     b->destroy();
 }
 
+// A value edited away from the library's breaks the link within the commit: the library reference the commit wrote
+// goes with the catalogue number, and the first reference is kept, so that the next commit changes nothing.
+TEST_F(MillToolsTest, ALinkBrokenByAValueLeavesNothingForTheNextCommit)
+{
+    HOST_set_library_tool(tool, true);
+    tool->set_int(1042, 0);
+    tool->set_string(1067, "LIB");
+    tool->set_string(1043, "CAT");
+    tool->set_real(1000, 10);
+    tool->set_real(1005, 1);
+    CB::MillToolBuilder* b = Mill(1);
+    b->SetSkipValidationOnCommit(true);
+    b->GetTLCor1RadBuilder()->SetValue(2);
+    struct Stored {
+        bool libref;
+        std::string first, catalogue;
+        bool operator==(const Stored&) const = default;
+    };
+    auto stored = [&] {
+        char first[64] = {}, catalogue[64] = {};
+        tool->ask_string(1085, first, sizeof first);
+        tool->ask_string(1043, catalogue, sizeof catalogue);
+        return Stored{tool->has_value(1067), first, catalogue};
+    };
+    b->commit();
+    EXPECT_FALSE(CUTTER_is_library_tool(tool));
+    EXPECT_STREQ(b->GetTLLibref(), "");
+    const Stored afterFirst = stored();
+    EXPECT_EQ(afterFirst, (Stored{false, "LIB", ""}));
+    b->commit();
+    EXPECT_EQ(stored(), afterFirst);
+    b->destroy();
+}
+
 TEST_F(MillToolsTest, CheckAnswersBecomeErrorNumbers)
 {
     // No CUTTER: the kinds' checks answer 1.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,22 @@ TEST_F(Depth, CommitWritesTheOptionAndTheDepthOfItsType)
               (Lines{"set_int(O, 5403, 0)", "commit_real(O, 342, changed, 2)", "commit_unit(O, 342, unchanged, 0)",
                      "PARAM_set_need_update(false)", "PARAM_set_need_update(true)"}));
     EXPECT_DOUBLE_EQ(d->GetCutlevGlobalCutDepthBuilder()->GetValue(), 2.0);
+}
+
+// An item that held a NaN holds the constant depth after the commit: the legacy view reads it, and a commit after
+// it writes nothing new.
+TEST_F(Depth, ADepthWrittenOverANaNIsReadByTheLegacyView)
+{
+    op->set_int(5403, 0);
+    op->set_length(342, std::numeric_limits<double>::quiet_NaN());
+    CB::DepthPerCut* d = Create();
+    d->SetConstant(9.786);
+    d->GetCutlevGlobalCutDepthBuilder()->SetValue(62.201);
+    d->CommitTo();
+    EXPECT_DOUBLE_EQ(op->ask_length(342), 9.786);
+    EXPECT_DOUBLE_EQ(d->GetCutlevGlobalCutDepthBuilder()->GetValue(), 9.786);
+    d->CommitTo();
+    EXPECT_DOUBLE_EQ(op->ask_length(342), 9.786);
 }
 
 TEST_F(Depth, ChangedAgainstWhatTheOperationStores)

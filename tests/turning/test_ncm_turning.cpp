@@ -593,6 +593,28 @@ TEST_F(NcmTurningMoves, ThreadCommitWritesInOrder)
     t->destroy();
 }
 
+// A return point deleted since it was given is refused by validation and, whatever the skip flag says, by the
+// commit before its first write.
+TEST_F(NcmTurningMoves, AThreadReturnPointNamingNoObjectIsRefusedBeforeAnythingIsWritten)
+{
+    const tag_t none = 99999;
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipping validation" : "validating");
+        CB::NcmTurnThreadBuilder* t = CB::NcmTurnThreadBuilderFactory::Create(rough);
+        t->SetSkipValidationOnCommit(skip);
+        t->SetLocalReturnPoint(none);
+        EXPECT_EQ(t->validate_nothrow(), 580105);
+        int raised = 0;
+        const Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { t->CommitTo(); }); });
+        EXPECT_EQ(raised, 580105);
+        for (const std::string& line : lines)
+            EXPECT_NE(line.rfind("set_", 0), 0u) << line;
+        t->SetLocalReturnPoint(Point());
+        EXPECT_EQ(t->validate_nothrow(), 0);
+        t->destroy();
+    }
+}
+
 // The owner's skip flag reaches every sub-builder before it commits: a sub-builder that would fail its own
 // check does not stop a commit that skips validation.
 TEST_F(NcmTurningMoves, EverySubBuilderCommitsWithTheOwnersSkipFlag)
