@@ -79,6 +79,7 @@ tag_t facetsMake(tag_t solid, const char* name, const FACET_parms_s& parms)
 {
     auto* body = static_cast<FACET_body*>(OM::ObjectFactory::CreateObject(FACET_body::ClassId, 1, nullptr));
     body->m_solid = solid;
+    OM::NoteStoredReference(body, solid); // written past the setters: the holder count must see it
     body->m_tolerance = parms.tolerance;
     std::copy(parms.direction, parms.direction + 3, body->m_direction);
     tag_t tag = body->GetObjectTag();

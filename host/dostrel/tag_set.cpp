@@ -32,6 +32,7 @@ void TagSet::insert(tag_t tag)
     const int n = m_tags.size();
     OM_set_array_length(this, m_tagsAttId, n + 1);
     static_cast<tag_t*>(m_tags.data)[n] = tag;
+    OM::NoteStoredReference(this, tag); // written past the setters: the holder count must see it
 }
 
 bool TagSet::remove(tag_t tag)

@@ -152,6 +152,7 @@ void StandardFeature::AddEntity(tag_t entity)
     int n = m_entities.size();
     OM_set_array_length(this, m_entitiesAttId, n + 1);
     static_cast<tag_t*>(m_entities.data)[n] = entity;
+    OM::NoteStoredReference(this, entity); // written past the setters: the holder count must see it
 }
 
 FeatureAttribute* StandardFeature::Attribute(FeatureAttributeName name) const

@@ -107,6 +107,7 @@ void append(OM::Object* o, const OM::AttributeId& att, OM::Vla<tag_t>& array, ta
     int n = array.size();
     OM_set_array_length(o, att, n + 1);
     static_cast<tag_t*>(array.data)[n] = value;
+    OM::NoteStoredReference(o, value); // written past the setters: the holder count must see it
 }
 } // namespace
 
@@ -202,6 +203,7 @@ tag_t HOST_add_face(tag_t body, std::array<double, 4> box)
     PX_body* b = kindOf<PX_body>(body, "a body");
     auto* f = static_cast<PX_face*>(OM::ObjectFactory::CreateObject(PX_face::ClassId, 1, nullptr));
     f->m_body = body;
+    OM::NoteStoredReference(f, body); // written past the setters: the holder count must see it
     std::copy(box.begin(), box.end(), f->m_box);
     append(b, PX_body::m_facesAttId, b->m_faces, f->GetObjectTag());
     return f->GetObjectTag();
@@ -212,6 +214,7 @@ tag_t HOST_add_edge(tag_t body, std::vector<tag_t> faces)
     PX_body* b = kindOf<PX_body>(body, "a body");
     auto* e = static_cast<PX_edge*>(OM::ObjectFactory::CreateObject(PX_edge::ClassId, 1, nullptr));
     e->m_body = body;
+    OM::NoteStoredReference(e, body); // written past the setters: the holder count must see it
     for (tag_t f : faces)
         if (kindOf<PX_face>(f, "a face")->m_body == body)
             append(e, PX_edge::m_facesAttId, e->m_faces, f);

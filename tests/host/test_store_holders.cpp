@@ -2,6 +2,7 @@
 // holder's deletion, and refuses a dead tag while the dead-tag check is on.
 #include "corvane/clearance.hpp"
 #include "corvane/dead_tags.hpp"
+#include "corvane/facets.hpp"
 #include "corvane/geomlist.hpp"
 #include "corvane/geomstore.hpp"
 #include "hambry/cmem.hpp"
@@ -16,6 +17,7 @@
 #include "pellarn/taxps.hpp"
 #include "support/fixtures.hpp"
 #include "trevalt/dpm.hpp"
+#include "yandor/brep.hpp"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -196,4 +198,22 @@ TEST(StoreHolders, AScalarHoldsTheObjectItWasMadeOver)
     EXPECT_EQ(OM_count_referencing_top_objects(object, any), 1);
     OM_delete_object(TAG_ask_pointer_of_tag(scalar));
     EXPECT_EQ(OM_count_referencing_top_objects(object, any), 0);
+}
+
+// Host code that writes a tag past the setters (a facet body's solid, a face's or edge's body) notes its holder, so
+// the count asked before deleting what it names sees it.
+TEST(StoreHolders, ObjectsMadeOverAnotherHoldItFromTheirCreation)
+{
+    mtest::Fixture f;
+    const int any = OM_ask_class_id("VORN::OM::Object");
+    const tag_t body = HOST_create_body();
+    VORN::OM::Object* held = TAG_ask_pointer_of_tag(body);
+    EXPECT_EQ(OM_count_referencing_top_objects(held, any), 0);
+    const tag_t face = HOST_add_face(body, {0, 1, 0, 1});
+    HOST_add_edge(body, {face});
+    const tag_t facets = HOST_create_facet_body(body, "F");
+    // The body's own face and edge lists hold the face and edge, not the body.
+    EXPECT_EQ(OM_count_referencing_top_objects(held, any), 3);
+    OM_delete_object(TAG_ask_pointer_of_tag(facets));
+    EXPECT_EQ(OM_count_referencing_top_objects(held, any), 2);
 }
