@@ -39,6 +39,9 @@ public:
     bool GetCutterRadius(double* radius) const;
 
     tag_t GetMountingJunctionTag() const { return m_mountingJunctionTag; }
+    // The junction the owning tool wrote over this builder's at its commit, as a fresh builder would read it:
+    // nothing is retired, so that the next commit neither writes nor deletes anything for it.
+    void FollowMountingJunctionTag(tag_t junction) { merrow::glue::Store(this, m_mountingJunctionTag, junction); }
     tag_t GetR1ToolTipJunctionTag() const { return m_r1ToolTipJunctionTag; }
     int GetR1ToolTipClusterValue() const { return m_r1ToolTipClusterValue; }
     bool GetExportToolPartToggleState() const { return m_exportToolPartToggleState; }

@@ -15,8 +15,9 @@ public:
     char* ask_journal_class_name() override;
     // 3775002 without a PARAM; 580105 for a junction that names no object, unless item 1197 holds it already.
     int validate_nothrow() override { return ValidateGroup(); }
-    // The tool-part manager writes item 1197 from its junction first; this builder's junction is written last
-    // and stays. One the manager's commit deleted leaves the manager's.
+    // The tool-part manager writes item 1197 from its junction first; this builder's junction, when edited since
+    // it was read, is written last and stays. An unedited one, or one the manager's commit deleted, leaves the
+    // manager's.
     tag_t CommitImpl() override;
 
     tag_t GetTLMountingJunction() const { return m_tlMountingJunction; }
@@ -29,6 +30,13 @@ protected:
     int AskCommitRefusal(bool raise) override;
 
 private:
+#define SolidToolBuilder_KEPT(K) K(read, tlMountingJunctionRead, ReadTLMountingJunction)
+    MERROW_KEPT(SolidToolBuilder_KEPT);
+    // Not an attribute: item 1197 as read at creation and after each commit, so that only an edit since then is
+    // written over the manager's.
+    tag_t m_tlMountingJunctionRead = NULL_TAG;
+    tag_t ReadTLMountingJunction() const;
+
 #define SolidToolBuilder_ATTRIBUTES(A) A(tag_t, tlMountingJunction)
     MERROW_ATTRIBUTES(SolidToolBuilder_ATTRIBUTES);
 };

@@ -71,7 +71,9 @@ int MoveToPointBuilder::validate_nothrow()
         return 3775903;
     if (int code = MoveBuilder::validate_nothrow())
         return code;
-    return MtpPointRefusal(GetParamObject(), GetPoint(), false);
+    if (int code = MtpPointRefusal(GetParamObject(), GetPoint(), false))
+        return code;
+    return SelfCheckedRefusalOf(false, GetOffsetDataBuilder());
 }
 
 tag_t MoveToPointBuilder::CommitImpl()
@@ -79,6 +81,8 @@ tag_t MoveToPointBuilder::CommitImpl()
     if (!CanSkipValidationOnCommit())
         validate();
     MtpPointRefusal(GetParamObject(), GetPoint(), true);
+    // The offset commits after the move's own writes: what it would refuse goes first.
+    SelfCheckedRefusalOf(true, GetOffsetDataBuilder());
     if (Cam::ManualMove* made = MakeMoveIfNone(kToPointMoveKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);

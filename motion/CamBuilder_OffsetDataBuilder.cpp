@@ -1,6 +1,7 @@
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "kelmora/part.hpp"
 #include "ostrane/smart_object.hpp"
 #if !MERROW_OLDER_BUILD
@@ -119,6 +120,7 @@ void OffsetDataBuilder::CommitToImpl()
     if (!data)
         return;
 #if MERROW_OLDER_BUILD
+    RefuseCommit();
     data->set_int(kOdType, GetOffsetType());
     data->set_tag_value(kOdDirection, GetOffsetVector());
     data->set_real(kOdDistance, GetOffsetDistance());
@@ -136,6 +138,17 @@ void OffsetDataBuilder::CommitToImpl()
     CommitIfAny(GetOffsetVectorBuilder());
 #endif
 }
+
+#if MERROW_OLDER_BUILD
+// Without a PARAM the owner's move is still to be made: a direction naming no object would be written into it.
+int OffsetDataBuilder::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    PARAM* data = OdMoveData(param);
+    const tag_t vector = GetOffsetVector();
+    return DeadTagRefusal(raise, data ? DeadTagToStore(data, kOdDirection, vector) : param ? NULL_TAG : GoneTag(vector));
+}
+#endif
 
 #if !MERROW_OLDER_BUILD
 void OffsetDataBuilder::cascade_destroy()

@@ -40,7 +40,12 @@ public:
 #endif
 
     char* ask_journal_class_name() override;
+#if MERROW_OLDER_BUILD
+    // 580105 for a direction naming no object that the move's data item does not already hold.
+    int validate_nothrow() override { return AskCommitRefusal(false); }
+#else
     int validate_nothrow() override { return 0; }
+#endif
     // Off a face the offset is written as none: type 0, distance 0, no direction. The older release writes
     // type, direction and distance as they stand, wherever the point lies.
     void CommitToImpl() override;
@@ -64,6 +69,9 @@ public:
 protected:
     OffsetDataBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
     void InitCreate(PARAM* param);
+#if MERROW_OLDER_BUILD
+    int AskCommitRefusal(bool raise) override;
+#endif
 
 private:
 #define OffsetDataBuilder_ATTRIBUTES(A)                                                                              \

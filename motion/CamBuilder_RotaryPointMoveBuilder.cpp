@@ -100,13 +100,17 @@ int RotaryPointMoveBuilder::validate_nothrow()
         return 3775903;
     if (GetVector() == NULL_TAG)
         return 3775905;
-    return MoveBuilder::validate_nothrow();
+    if (int code = MoveBuilder::validate_nothrow())
+        return code;
+    return SelfCheckedRefusalOf(false, GetOffsetDataBuilder());
 }
 
 tag_t RotaryPointMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+    // The offset commits after the move's own writes: what it would refuse goes first.
+    SelfCheckedRefusalOf(true, GetOffsetDataBuilder());
     if (Cam::ManualMove* made = MakeMoveIfNone(kRotaryPointMoveKind, true)) {
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
             offset->SetParamObject(made);

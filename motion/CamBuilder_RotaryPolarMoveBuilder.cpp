@@ -103,7 +103,9 @@ int RotaryPolarMoveBuilder::validate_nothrow()
         return 3775911;
     if (int code = MoveBuilder::validate_nothrow())
         return code;
-    return RotaryPolarPointRefusal(GetParamObject(), GetPoint(), false);
+    if (int code = RotaryPolarPointRefusal(GetParamObject(), GetPoint(), false))
+        return code;
+    return SelfCheckedRefusalOf(false, GetOffsetDataBuilder());
 }
 
 tag_t RotaryPolarMoveBuilder::CommitImpl()
@@ -111,6 +113,8 @@ tag_t RotaryPolarMoveBuilder::CommitImpl()
     if (!CanSkipValidationOnCommit())
         validate();
     RotaryPolarPointRefusal(GetParamObject(), GetPoint(), true);
+    // The offset commits after the move's own writes: what it would refuse goes first.
+    SelfCheckedRefusalOf(true, GetOffsetDataBuilder());
     if (Cam::ManualMove* made = MakeMoveIfNone(kRotaryPolarMoveKind, true)) {
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
             offset->SetParamObject(made);

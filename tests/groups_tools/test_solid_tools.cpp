@@ -186,6 +186,36 @@ TEST_F(SolidToolTest, JunctionTheManagerDeletesLeavesTheManagers)
     b->destroy();
 }
 
+// Another store still naming the junction the manager replaced keeps it alive: unedited, the builder's junction
+// leaves the manager's in place, edited it is written over it.
+TEST_F(SolidToolTest, UneditedJunctionLeavesTheManagersWhenTheReplacedOneLives)
+{
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "edited" : "unedited");
+        CUTTER* t = f.tool("T");
+        CUTTER* other = f.tool("U");
+        const tag_t j1 = HOST_create_csys({0, 0, 0});
+        const tag_t j2 = HOST_create_csys({1, 0, 0});
+        const tag_t j3 = HOST_create_csys({2, 0, 0});
+        t->set_tag(kSolidToolsMounting, j1);
+        other->set_tag(kSolidToolsMounting, j1);
+        CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(t);
+        b->GetManageToolPartBuilder()->UpdateMountingJunctionTag(j2);
+        if (edited)
+            b->SetTLMountingJunction(j3);
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
+        ASSERT_NE(TAG_ask_pointer_of_tag(j1), nullptr);
+        EXPECT_EQ(t->ask_tag(kSolidToolsMounting), edited ? j3 : j2);
+        EXPECT_EQ(other->ask_tag(kSolidToolsMounting), j1);
+        EXPECT_EQ(b->GetTLMountingJunction(), edited ? j3 : j2);
+        // A second commit without edits changes nothing.
+        const std::string before = HOST_param_text(t);
+        b->commit();
+        EXPECT_EQ(HOST_param_text(t), before);
+        b->destroy();
+    }
+}
+
 TEST_F(SolidToolTest, GenericToolStoresTheLibraryReferenceLocallyAlsoWhenEmpty)
 {
     struct Case {
@@ -201,6 +231,7 @@ TEST_F(SolidToolTest, GenericToolStoresTheLibraryReferenceLocallyAlsoWhenEmpty)
         CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(t);
         EXPECT_STREQ(b->GetTLLibref(), c.stored);
         b->SetTLLibref(c.edited);
+        b->SetTLMountingJunction(HOST_create_csys({0, 0, 0})); // edited, so that the junction is written
         const Lines lines = Fixture::journal_of([&] { b->commit(); });
         const std::size_t last = Find(lines, std::string("set_string(T, 1067, \"") + c.edited + "\")",
                                       Find(lines, "set_tag_value(T, 1197"));

@@ -2,13 +2,19 @@
 // written as they stand, wherever the point lies.
 #include "corvane/manual_move.hpp"
 #include "dostrel/om.hpp"
+#include "kelmora/builder.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
+#include "motion/CamBuilder_MoveToPointBuilder.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#include "support/raises.hpp"
 #include "ostrane/smart_object.hpp"
 #include "support/fixtures.hpp"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +133,79 @@ TEST_F(OlderOffsetFixture, OffsetWritesOnlyIntoMoveData)
     o = CB::OffsetDataBuilderFactory::Create(op);
     EXPECT_EQ(o->GetOffsetType(), 0);
     EXPECT_EQ(o->GetOffsetVector(), NULL_TAG);
+    o->destroy();
+}
+
+// A direction deleted since it was given is refused before the offset, or the move that owns it, writes anything,
+// whatever the skip flags say; one the data item already holds goes back as it is.
+TEST_F(OlderOffsetFixture, ADirectionNamingNoObjectIsRefusedBeforeTheFirstWrite)
+{
+    struct Owner {
+        const char* name;
+        int kind;
+        std::function<JAX_BASE_BUILDER*(PARAM*, tag_t point, tag_t direction, bool skip)> create;
+    } owners[] = {
+        {"OffsetDataBuilder", 131,
+         [](PARAM* m, tag_t, tag_t d, bool skip) {
+             CB::OffsetDataBuilder* o = CB::OffsetDataBuilderFactory::Create(m);
+             o->SetOffsetVector(d), o->SetSkipValidationOnCommit(skip);
+             return o;
+         }},
+        {"MoveToPointBuilder", 131,
+         [](PARAM* m, tag_t p, tag_t d, bool skip) {
+             CB::MoveToPointBuilder* b = CB::MoveToPointBuilderFactory::Create(m);
+             b->SetPoint(p);
+             b->GetOffsetDataBuilder()->SetOffsetVector(d), b->SetSkipValidationOnCommit(skip);
+             return b;
+         }},
+        {"RotaryPointMoveBuilder", 810,
+         [](PARAM* m, tag_t p, tag_t d, bool skip) {
+             CB::RotaryPointMoveBuilder* b = CB::RotaryPointMoveBuilderFactory::Create(m);
+             b->SetPoint(p), b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+             b->GetOffsetDataBuilder()->SetOffsetVector(d), b->SetSkipValidationOnCommit(skip);
+             return b;
+         }},
+        {"RotaryPolarMoveBuilder", 811,
+         [](PARAM* m, tag_t p, tag_t d, bool skip) {
+             CB::RotaryPolarMoveBuilder* b = CB::RotaryPolarMoveBuilderFactory::Create(m);
+             b->SetPoint(p);
+             b->GetOffsetDataBuilder()->SetOffsetVector(d), b->SetSkipValidationOnCommit(skip);
+             return b;
+         }},
+    };
+    for (const Owner& owner : owners)
+        for (bool fresh : {false, true})
+            for (bool skip : {false, true}) {
+                SCOPED_TRACE(std::string(owner.name) + (fresh ? " new move" : " over a move") +
+                             (skip ? " skipping" : ""));
+                Cam::ManualMove* move = fresh ? nullptr : HOST_create_manual_move(NULL_TAG, owner.kind);
+                if (fresh && &owner == &owners[0])
+                    continue; // the offset alone writes only into a move's data
+                const tag_t point = HOST_create_point(0, 0, 0);
+                const tag_t gone = HOST_create_direction({0, 0, 0}, {0, 0, 1});
+                JAX_BASE_BUILDER* b = owner.create(move, point, gone, skip);
+                OM_delete_object(TAG_ask_pointer_of_tag(gone));
+                UPDATE_do_update();
+                EXPECT_EQ(b->validate_nothrow(), 580105);
+                auto* offset = dynamic_cast<CB::OffsetDataBuilder*>(b);
+                mtest::Fixture::start_journal();
+                EXPECT_EQ(mtest::ErrorNumber([&] { offset ? offset->CommitTo() : (void)dynamic_cast<JAX_BUILDER*>(b)->commit(); }), 580105);
+                EXPECT_EQ(mtest::Only(mtest::Fixture::journal_lines(), {"set_", "ManualMoveFactory"}),
+                          std::vector<std::string>{});
+                b->destroy();
+            }
+
+    // Held already: written back as it stands.
+    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 131);
+    const tag_t gone = HOST_create_direction({0, 0, 0}, {0, 0, 1});
+    move->GetManualMoveData()->set_tag_value(7046, gone);
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    UPDATE_do_update();
+    CB::OffsetDataBuilder* o = CB::OffsetDataBuilderFactory::Create(move);
+    ASSERT_EQ(o->GetOffsetVector(), gone);
+    EXPECT_EQ(o->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::ErrorNumber([&] { o->CommitTo(); }), 0);
+    EXPECT_EQ(move->GetManualMoveData()->ask_tag_value(7046), gone);
     o->destroy();
 }
 
