@@ -1846,4 +1846,24 @@ const bool g_motionTeachmodeOperation = mtest::random::Register({
 #endif
 });
 
+#if MERROW_CARRIES(MoveBuilder)
+// The move a move builder made for its dialog, until its commit puts it in the operation.
+void RandomMotionUncommitted(const VORN::OM::Object* o, std::vector<tag_t>* into)
+{
+    if (!dynamic_cast<const CB::MoveBuilder*>(o))
+        return;
+    bool made = false;
+    tag_t param = NULL_TAG;
+    for (const HOST_Attribute& a : HOST_attributes(o)) {
+        if (a.name == "m_builderCanDestroyParamObject")
+            made = a.value != "0" && a.value != "false";
+        else if (a.name == "m_paramObject" && !a.tags.empty())
+            param = a.tags.front();
+    }
+    if (made && param)
+        into->push_back(param);
+}
+const bool g_uncommitted = mtest::random::SetUncommittedOf(&RandomMotionUncommitted);
+#endif
+
 } // namespace

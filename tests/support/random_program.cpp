@@ -20,6 +20,8 @@
 #include "dostrel/om.hpp"
 #include "ferlow/select.hpp"
 #include "fendrel/undo.hpp"
+#include "hestor/feature_attributes.hpp"
+#include "hestor/feature_set.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
@@ -228,6 +230,16 @@ void (*g_ownedOf)(const VORN::OM::Object*, std::vector<tag_t>*) = nullptr;
 bool SetOwnedOf(void (*owned)(const VORN::OM::Object*, std::vector<tag_t>*))
 {
     g_ownedOf = owned;
+    return true;
+}
+
+namespace {
+void (*g_uncommittedOf)(const VORN::OM::Object*, std::vector<tag_t>*) = nullptr;
+} // namespace
+
+bool SetUncommittedOf(void (*made)(const VORN::OM::Object*, std::vector<tag_t>*))
+{
+    g_uncommittedOf = made;
     return true;
 }
 
@@ -463,7 +475,8 @@ tag_t Program::AnyTag()
     auto notPart = [&](tag_t t) {
         if (!t || !TAG_ask_pointer_of_tag(t))
             return t;
-        return PartsOfBuilders(HOST_live_tags()).count(t) ? NULL_TAG : t;
+        const std::vector<tag_t> live = HOST_live_tags();
+        return PartsOfBuilders(live).count(t) || PiecesOfFeatureSets(live).count(t) ? NULL_TAG : t;
     };
     switch (Pick(10)) {
     case 0: return NULL_TAG;
@@ -497,11 +510,52 @@ tag_t Program::AnyTag()
 std::unordered_set<tag_t> Program::PartsOfBuilders(const std::vector<tag_t>& live)
 {
     std::vector<tag_t> owned;
-    if (g_ownedOf)
-        for (tag_t t : live)
-            if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && (ClassOf(o).builder || IsA(o, UICOMPJA_list::ClassId)))
+    for (tag_t t : live)
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && (ClassOf(o).builder || IsA(o, UICOMPJA_list::ClassId))) {
+            if (g_ownedOf)
                 g_ownedOf(o, &owned);
+            if (g_uncommittedOf && ClassOf(o).builder)
+                g_uncommittedOf(o, &owned);
+        }
+    // A collector in a builder's own selection is the one its dialog made to gather what the user selected.
+    for (std::size_t i = 0, n = owned.size(); i < n; ++i)
+        if (const auto* list = dynamic_cast<const SELECT_OBJECT_list*>(TAG_ask_pointer_of_tag(owned[i])))
+            for (int j = 0; j < list->m_objects.size(); ++j)
+                if (IsA(TAG_ask_pointer_of_tag(list->m_objects[j]), SC_collector::ClassId))
+                    owned.push_back(list->m_objects[j]);
     return std::unordered_set<tag_t>(owned.begin(), owned.end());
+}
+
+std::unordered_set<tag_t> Program::PiecesOfFeatureSets(const std::vector<tag_t>& live)
+{
+    // The attributes of a set's features, and the set's own: the set is replaced whole by the commit that edits it.
+    std::unordered_set<tag_t> pieces;
+    for (tag_t t : live)
+        if (const VORN::OM::Object* set = TAG_ask_pointer_of_tag(t); IsA(set, Cam::FeatureSet::ClassId))
+            for (const HOST_Attribute& a : HOST_attributes(set))
+                for (tag_t member : a.tags) {
+                    const VORN::OM::Object* o = TAG_ask_pointer_of_tag(member);
+                    if (IsA(o, Cam::FeatureAttribute::ClassId)) {
+                        pieces.insert(member);
+                        continue;
+                    }
+                    if (o)
+                        for (const HOST_Attribute& b : HOST_attributes(o))
+                            for (tag_t piece : b.tags)
+                                if (IsA(TAG_ask_pointer_of_tag(piece), Cam::FeatureAttribute::ClassId))
+                                    pieces.insert(piece);
+                }
+    return pieces;
+}
+
+std::unordered_set<tag_t> Program::UncommittedOfBuilders(const std::vector<tag_t>& live)
+{
+    std::vector<tag_t> made;
+    if (g_uncommittedOf)
+        for (tag_t t : live)
+            if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && ClassOf(o).builder)
+                g_uncommittedOf(o, &made);
+    return std::unordered_set<tag_t>(made.begin(), made.end());
 }
 
 PARAM* Program::Param() { return Live<PARAM>(PARAM::ClassId); }
@@ -557,12 +611,22 @@ Object* Program::AnyLive(int classId)
     if (Chance(10))
         return nullptr;
     std::vector<Object*> found;
-    for (tag_t t : HOST_live_tags()) {
+    const std::vector<tag_t> live = HOST_live_tags();
+    bool params = false;
+    for (tag_t t : live) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         if (IsA(o, classId))
-            if (Object* methodic = o->AsMethodicObject())
+            if (Object* methodic = o->AsMethodicObject()) {
                 found.push_back(methodic);
+                params = params || IsA(o, PARAM::ClassId);
+            }
     }
+    // A move a builder made and has not committed is in no list of the part: no other dialog can pick it.
+    if (params)
+        if (const std::unordered_set<tag_t> uncommitted = UncommittedOfBuilders(live); !uncommitted.empty())
+            found.erase(std::remove_if(found.begin(), found.end(),
+                                       [&](Object* o) { return uncommitted.count(o->GetObjectTag()) != 0; }),
+                        found.end());
     return found.empty() ? nullptr : found[static_cast<std::size_t>(Pick(static_cast<int>(found.size())))];
 }
 
@@ -1144,7 +1208,12 @@ void Program::StepEditTree()
     case 2: {
         auto* collector = Live<SC_collector>(SC_collector::ClassId);
         m_doing = "tree: collector members";
-        const tag_t members[3] = {Tag(), Tag(), Tag()};
+        tag_t members[3] = {Tag(), Tag(), Tag()};
+        // What is logged for deletion is gone at the next update: no user can pick it.
+        const std::vector<tag_t> pending = HOST_logged_deletions();
+        for (tag_t& t : members)
+            if (std::find(pending.begin(), pending.end(), t) != pending.end())
+                t = NULL_TAG;
         if (collector)
             Guarded(m_doing, [&] { collector->set_members(Pick(4), members); });
         break;
@@ -2977,12 +3046,17 @@ void Program::Audit()
     if (m_audit && changed) {
         m_auditLive.clear();
         m_auditEventEntity.clear();
+        m_auditSetEntity.clear();
         for (tag_t t : live) {
             VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
             m_auditLive.emplace(t, o->GetClassId());
             if (IsA(o, PATH_event::ClassId))
                 if (const PATH_entity* entity = static_cast<PATH_event*>(o)->ask_entity())
                     m_auditEventEntity.emplace(t, entity->GetObjectTag());
+            if (std::string_view(OM_ask_class_name(o->GetClassId())) == "VORN::CamBuilder::UdeSet")
+                for (const HOST_Attribute& a : HOST_attributes(o))
+                    if (a.name == "m_udePath" && !a.tags.empty())
+                        m_auditSetEntity.emplace(a.tags.front(), t);
         }
         m_auditChanges = changes;
     }
@@ -2994,7 +3068,8 @@ void Program::Audit()
 // An event set's commit makes its entity's events exactly those its list's Udes name: an event it takes out (the user
 // removed it from the list, or another dialog over the same slot applied last) leaves any other Ude naming it
 // stale, which its own set's commit then passes over. Only that: a Ude's event, gone from an entity that still lives
-// (not deleted with it), the Ude listed by no live set but those over that entity.
+// (not deleted with it), the Ude listed by no live set but those over that entity; or gone with the entity of a set
+// that is gone too, the Ude listed by no live set.
 bool Program::EventTakenBySetCommit(const VORN::OM::Object* holder, const std::string& attribute, tag_t t,
                                     const std::vector<tag_t>& live)
 {
@@ -3004,6 +3079,20 @@ bool Program::EventTakenBySetCommit(const VORN::OM::Object* holder, const std::s
     if (was == m_auditEventEntity.end())
         return false;
     const tag_t entity = was->second;
+    if (!TAG_ask_pointer_of_tag(entity)) {
+        // A set cancelled with the entity it made and never committed takes the entity's events with it, also the
+        // one a Ude its CreateUde made names, the Ude left out of every list. An entity of the part a set deleted is
+        // found where the part's item names it.
+        const auto set = m_auditSetEntity.find(entity);
+        if (set == m_auditSetEntity.end() || TAG_ask_pointer_of_tag(set->second))
+            return false;
+        for (tag_t s : live)
+            if (const VORN::OM::Object* other = TAG_ask_pointer_of_tag(s);
+                other && std::string_view(OM_ask_class_name(other->GetClassId())) == "VORN::CamBuilder::UdeSet" &&
+                OwnedBy(other).count(holder->GetObjectTag()))
+                return false;
+        return true;
+    }
     if (!IsA(TAG_ask_pointer_of_tag(entity), PATH_ud_entity::ClassId))
         return false;
     for (tag_t s : live) {

@@ -113,6 +113,9 @@ bool SetOwnedOfTree(std::set<tag_t> (*owned)(const VORN::OM::Object*));
 // What an object owns one level down (the same links), appended: the draws of any tag offer no part of a builder.
 // True, for a static initialiser.
 bool SetOwnedOf(void (*owned)(const VORN::OM::Object*, std::vector<tag_t>*));
+// What a builder made and has not committed, appended (a move builder's own move): not in the part yet, so no draw
+// offers it to another dialog. True, for a static initialiser.
+bool SetUncommittedOf(void (*made)(const VORN::OM::Object*, std::vector<tag_t>*));
 
 // The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
 // register in the order of static initialisation).
@@ -347,6 +350,10 @@ private:
     tag_t AnyTag();
     // What live builders hold through their owned references, at any depth: parts of a dialog, which go with it.
     std::unordered_set<tag_t> PartsOfBuilders(const std::vector<tag_t>& live);
+    // The feature attributes of live feature sets: no user picks one.
+    std::unordered_set<tag_t> PiecesOfFeatureSets(const std::vector<tag_t>& live);
+    // What live builders made and have not committed.
+    std::unordered_set<tag_t> UncommittedOfBuilders(const std::vector<tag_t>& live);
     Object* AnyLive(int classId);
     std::uint64_t Replayed();
     std::mt19937_64 m_dialogRng; // when the dialog checks run and on what
@@ -368,6 +375,7 @@ private:
     // The audit: what was live at the last one, with its class, and what the program itself deleted since.
     std::unordered_map<tag_t, int> m_auditLive;
     std::unordered_map<tag_t, tag_t> m_auditEventEntity; // each event live then, and the entity that held it
+    std::unordered_map<tag_t, tag_t> m_auditSetEntity;   // each event set's entity then, and the set
     // Whether a builder attribute naming a tag deleted since the last audit names an event an event set's commit took
     // out of its entity by design (see Audit), among the live objects.
     bool EventTakenBySetCommit(const VORN::OM::Object* holder, const std::string& attribute, tag_t t,
