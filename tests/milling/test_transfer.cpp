@@ -173,6 +173,23 @@ TEST(NcmTransfer, MethodZeroResetsTheDataPostCommandsIncluded)
     EXPECT_EQ(TransferMake(m.initial, true)->validate_nothrow(), 0) << "inherited is allowed";
 }
 
+// The approach's or traverse's item 1600 holding an entity of its own over one its parent holds, and a transfer
+// builder over it.
+struct ResetEvents {
+    explicit ResetEvents(bool traverse)
+        : data(traverse ? static_cast<PARAM*>(m.initial->GetTraverse()) : m.initial->GetApproach())
+    {
+        PARAM* parent = traverse ? static_cast<PARAM*>(m.own->GetTraverse()) : m.own->GetApproach();
+        parent->set_tag_value(1600, inherited);
+        data->set_tag_value(1600, own);
+        b = TransferMake(m.initial);
+    }
+    TransferMoves m;
+    PARAM* data;
+    tag_t inherited = m.Entity()->GetObjectTag(), own = m.Entity()->GetObjectTag();
+    Transfer* b = nullptr;
+};
+
 // The entity of item 1600 that the reset drops, the data's own or one its event set just wrote, is nobody's
 // after it: it goes with the commit. The parent's stays.
 TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
@@ -180,13 +197,10 @@ TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
     for (bool traverse : {false, true}) {
         SCOPED_TRACE(traverse ? "traverse" : "approach");
         HOST_reset();
-        TransferMoves m;
-        PARAM* data = traverse ? static_cast<PARAM*>(m.initial->GetTraverse()) : m.initial->GetApproach();
-        PARAM* parent = traverse ? static_cast<PARAM*>(m.own->GetTraverse()) : m.own->GetApproach();
-        const tag_t inherited = m.Entity()->GetObjectTag(), own = m.Entity()->GetObjectTag();
-        parent->set_tag_value(1600, inherited);
-        data->set_tag_value(1600, own);
-        Transfer* b = TransferMake(m.initial);
+        ResetEvents r(traverse);
+        PARAM* data = r.data;
+        const tag_t inherited = r.inherited, own = r.own;
+        Transfer* b = r.b;
         traverse ? b->SetTraverseType(0) : b->SetApproachMethod(0);
         b->CommitTo();
         b->cascade_destroy();
@@ -207,13 +221,10 @@ TEST(NcmTransfer, MethodZeroKeepsTheEventsItsOpenSetNames)
     for (bool traverse : {false, true}) {
         SCOPED_TRACE(traverse ? "traverse" : "approach");
         HOST_reset();
-        TransferMoves m;
-        PARAM* data = traverse ? static_cast<PARAM*>(m.initial->GetTraverse()) : m.initial->GetApproach();
-        PARAM* parent = traverse ? static_cast<PARAM*>(m.own->GetTraverse()) : m.own->GetApproach();
-        const tag_t inherited = m.Entity()->GetObjectTag(), own = m.Entity()->GetObjectTag();
-        parent->set_tag_value(1600, inherited);
-        data->set_tag_value(1600, own);
-        Transfer* b = TransferMake(m.initial);
+        ResetEvents r(traverse);
+        PARAM* data = r.data;
+        const tag_t inherited = r.inherited, own = r.own;
+        Transfer* b = r.b;
         CB::UdeSet* set = traverse ? b->GetTraUdeSet() : b->GetAppUdeSet();
         ASSERT_NE(set->GetUdePath(), nullptr);
         ASSERT_EQ(set->GetUdePath()->GetObjectTag(), own);
